@@ -1,0 +1,61 @@
+// Unit1: the dimension tool's logic. TForm1 is the dialog without its window: the run sequence
+// (FormShow, Button1Click, Button2Click, FormClose), the validation of OK, the settings file and
+// the generator RunGaibuProc. It reaches the window only through TView.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "../exchange/JwwGaibu.h"
+#include "Layout.h"
+#include "View.h"
+
+// The folder of the exchange and settings files, with a trailing delimiter. Set by FormShow.
+extern std::u16string AppFolder;
+
+// The dialog values one run of the generator uses.
+struct TDimSettings {
+  int StartMark = 0, EndMark = 0;
+  double MarkScale = 0, ArrowLen = 0, ArrowAngle = 0;
+  int TextType = 0;
+  std::u16string Prefix, Suffix;
+  int Precision = 0, RoundMode = 0, ZeroShow = 0, ValueUnit = 0;
+  bool Commas = false, AddUnit = false, FullWidth = false, DimEntity = false;
+  double TextGap = 0, ExtGap = 0, ExtOver = 0, RevOver = 0;
+};
+
+class TForm1 {
+ public:
+  // `folder` replaces the program folder as AppFolder when not empty (the headless run's
+  // --folder, tests).
+  explicit TForm1(TView& view, std::u16string folder = std::u16string());
+  ~TForm1();
+
+  void FormShow();
+  void Button1Click();
+  void Button2Click();
+  void FormClose();
+
+  void RunGaibuProc();
+  void OpenDatFile();
+  void SaveDatFile();
+
+  // The control state as the generator reads it.
+  TDimSettings ReadSettings();
+  // The first failing check of OK, or -1 when all pass (index into the checks table).
+  int FirstFailingCheck();
+
+  std::unique_ptr<TJGdata> JG;
+  std::u16string DatFile;
+  bool OKflag = false;
+  int Fmx = 50, Fmy = 50;
+
+  // What the run ended with, for the headless front end: the zero-length message was shown.
+  bool ZeroLength = false;
+
+ private:
+  void FillTextTypeList();
+
+  TView& view_;
+  std::u16string folder_;
+};
