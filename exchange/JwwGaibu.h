@@ -366,6 +366,7 @@ class TJGdata {
 
  private:
   friend struct TJGdataProbe;  // tests inspect the attribute state
+  friend struct TTempReader;   // the exchange-file reader applies records to the w_ state
 
   // Appends an entity of kind yn to `list` (index entry, count, growth, attribute from the w_
   // state) and returns the new element.
