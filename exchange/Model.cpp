@@ -7,9 +7,13 @@ namespace {
 const char16_t* const kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 }  // namespace
 
-TJGdata::TJGdata() { DataInit(); }
+TJGdata::TJGdata() {
+  DataInit();
+}
 
-TJGdata::~TJGdata() { DataFree(); }
+TJGdata::~TJGdata() {
+  DataFree();
+}
 
 void TJGdata::DataInit() {
   MojiCode = false;
@@ -96,7 +100,9 @@ void TJGdata::SetEntAttr(TJwwEntAttr& at) const {
   at = TJwwEntAttr{w_IPNo, w_LGrp, w_Lay, w_Col, w_Ltp, w_Wid, w_Attr};
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) { a1 = a2; }
+void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) {
+  a1 = a2;
+}
 
 int TJGdata::GetColorItems(int col) const {
   if (col <= 0) return CurCol;
@@ -115,13 +121,13 @@ int TJGdata::GetColorDisp(int col) {
   struct Rgb {
     int r, g, b;
   };
-  static const Rgb kPen[10] = {{0, 0, 0},       {0, 192, 192}, {0, 0, 0},     {0, 192, 0},
-                               {192, 192, 0},   {192, 0, 192}, {0, 0, 255},   {0, 128, 128},
-                               {255, 0, 128},   {255, 128, 255}};
-  static const Rgb kSxf[16] = {{0, 0, 0},     {255, 0, 0},     {0, 255, 0},     {0, 0, 255},
-                               {255, 255, 0}, {255, 0, 255},   {0, 255, 255},   {0, 0, 0},
-                               {192, 0, 128}, {192, 128, 64},  {255, 128, 0},   {128, 192, 128},
-                               {0, 128, 255}, {128, 64, 255},  {192, 192, 192}, {128, 128, 128}};
+  static const Rgb kPen[10] = {{0, 0, 0},     {0, 192, 192},  {0, 0, 0},   {0, 192, 0},
+                               {192, 192, 0}, {192, 0, 192},  {0, 0, 255}, {0, 128, 128},
+                               {255, 0, 128}, {255, 128, 255}};
+  static const Rgb kSxf[16] = {{0, 0, 0},     {255, 0, 0},    {0, 255, 0},     {0, 0, 255},
+                               {255, 255, 0}, {255, 0, 255},  {0, 255, 255},   {0, 0, 0},
+                               {192, 0, 128}, {192, 128, 64}, {255, 128, 0},   {128, 192, 128},
+                               {0, 128, 255}, {128, 64, 255}, {192, 192, 192}, {128, 128, 128}};
   Rgb c{0, 0, 0};
   if (col >= 1 && col <= 9) c = kPen[col];
   if (col >= 101 && col <= 116) c = kSxf[col - 101];
