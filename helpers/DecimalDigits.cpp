@@ -1,0 +1,68 @@
+// Exact decimal digits of doubles and rounding on those digits.
+#include "DecimalDigits.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Every digit of a double's exact decimal expansion fits in 767 significant digits.
+constexpr int kExactPrecision = 766;
+// Extra digits taken beyond the rounding position: only when they read "5000000000" can the
+// correctly rounded digits hide which side of the half the exact value lies on.
+constexpr int kGuardDigits = 10;
+
+// Digits of a positive finite value in scientific form with `precision` fraction digits,
+// correctly rounded by to_chars (exact when precision is kExactPrecision).
+TDecimalDigits ScientificDigits(double magnitude, int precision) {
+  char buf[kExactPrecision + 32];
+  const auto result =
+      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
+  TDecimalDigits d;
+  const char* p = buf;
+  for (; p < result.ptr && *p != 'e'; ++p) {
+    if (*p != '.') d.digits.push_back(*p);
+  }
+  int exp10 = 0;
+  if (p < result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exp10);
+  d.exponent = exp10 + 1;
+  return d;
+}
+
+void DropTrailingZeros(TDecimalDigits& d) {
+  const size_t last = d.digits.find_last_not_of('0');
+  d.digits.resize(last == std::string::npos ? 0 : last + 1);
+  if (d.digits.empty()) d.exponent = 0;
+}
+
+}  // namespace
+
+void RoundAtDigit(TDecimalDigits& d, int count, char roundUpFrom) {
+  if (count >= static_cast<int>(d.digits.size())) return;
+  // A count below 0 drops digits after an implicit zero, which never rounds up.
+  const bool up = count >= 0 && d.digits[count] >= roundUpFrom;
+  d.digits.resize(count > 0 ? count : 0);
+  if (up) {
+    int i = static_cast<int>(d.digits.size()) - 1;
+    while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.exponent;
+    }
+  }
+  DropTrailingZeros(d);
+}
+
+TDecimalDigits RoundedDigits(double value, int significant) {
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0) return TDecimalDigits{};
+  TDecimalDigits d = ScientificDigits(magnitude, significant + kGuardDigits - 1);
+  if (d.digits.compare(significant, kGuardDigits, "5000000000") == 0) {
+    d = ScientificDigits(magnitude, kExactPrecision);
+  }
+  d.negative = value < 0;
+  RoundAtDigit(d, significant, '5');
+  return d;
+}

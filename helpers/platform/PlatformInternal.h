@@ -1,0 +1,22 @@
+// Pieces of the platform services shared between the common code and the two implementations.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Platform.h"
+
+// Malformed sequences become U+FFFD; decoding never stops early.
+std::u16string DecodeUtf8(std::string_view bytes);
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
+// Code page 932 (platform specific).
+std::u16string DecodeAnsi(std::string_view bytes);
+
+// Reads the whole file (platform specific). False when it cannot be read.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
+// Replaces the target with the bytes through a temporary file in its folder (platform specific).
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// True when the test seam asks this step of a save to fail.
+bool SaveFaultAt(TSaveFault step);

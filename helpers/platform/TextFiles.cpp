@@ -1,0 +1,49 @@
+// Text files: the encoding from the byte-order mark, line splitting, and saving lines each
+// ended by CR LF in UTF-8 with byte-order mark or in code page 932.
+#include "PlatformInternal.h"
+
+std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    encoding = TTextEncoding::Utf8;
+    return DecodeUtf8(bytes.substr(3));
+  }
+  if (bytes.substr(0, 2) == "\xFF\xFE") {
+    encoding = TTextEncoding::Utf16LE;
+    return DecodeUtf16(bytes.substr(2), false);
+  }
+  if (bytes.substr(0, 2) == "\xFE\xFF") {
+    encoding = TTextEncoding::Utf16BE;
+    return DecodeUtf16(bytes.substr(2), true);
+  }
+  encoding = TTextEncoding::Ansi;
+  return DecodeAnsi(bytes);
+}
+
+bool LoadTextFile(const std::filesystem::path& path, std::u16string& text,
+                  TTextEncoding& encoding) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return false;
+  text = DecodeText(bytes, encoding);
+  return true;
+}
+
+bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string>& lines,
+                   TTextEncoding& encoding) {
+  std::u16string text;
+  if (!LoadTextFile(path, text, encoding)) return false;
+  lines.clear();
+  ForEachLine(text, [&lines](std::u16string_view line) { lines.emplace_back(line); });
+  return true;
+}
+
+bool SaveTextLines(const std::filesystem::path& path, const std::u16string* lines, size_t count,
+                   bool utf8Bom) {
+  // The whole text is encoded at once: one conversion instead of one per line.
+  std::u16string text;
+  for (size_t i = 0; i < count; ++i) {
+    text += lines[i];
+    text += u"\r\n";
+  }
+  const std::string bytes = utf8Bom ? "\xEF\xBB\xBF" + EncodeUtf8(text) : EncodeAnsi(text);
+  return WriteFileAtomic(path, bytes);
+}

@@ -1,0 +1,136 @@
+// UTF-8 and UTF-16 decoding and UTF-8 encoding. Malformed input becomes U+FFFD, one for each
+// maximal ill-formed subsequence, and never reads past the end.
+#include "PlatformInternal.h"
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+bool IsLowSurrogate(char32_t c) {
+  return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+void AppendCodePoint(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  }
+}
+
+// Length of a UTF-8 sequence from its lead byte and the allowed range of its second byte (which
+// excludes overlong forms, surrogates and values above U+10FFFF); 0 for a byte that cannot lead.
+int Utf8Lead(unsigned char b, unsigned char& low, unsigned char& high) {
+  low = 0x80;
+  high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) {
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+    return 3;
+  }
+  if (b >= 0xF0 && b <= 0xF4) {
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+    return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::u16string DecodeUtf8(std::string_view bytes) {
+  std::u16string out;
+  out.reserve(bytes.size());
+  const size_t n = bytes.size();
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) {
+      out += static_cast<char16_t>(b);
+      ++i;
+      continue;
+    }
+    unsigned char low = 0;
+    unsigned char high = 0;
+    const int length = Utf8Lead(b, low, high);
+    if (length == 0) {
+      out += kReplacement;
+      ++i;
+      continue;
+    }
+    char32_t c = b & (0xFF >> (length + 1));
+    size_t j = i + 1;
+    for (int k = 1; k < length; ++k, ++j) {
+      if (j >= n) break;
+      const unsigned char t = static_cast<unsigned char>(bytes[j]);
+      if (t < (k == 1 ? low : 0x80) || t > (k == 1 ? high : 0xBF)) break;
+      c = (c << 6) | (t & 0x3F);
+    }
+    if (j - i == static_cast<size_t>(length)) {
+      AppendCodePoint(out, c);
+    } else {
+      out += kReplacement;
+    }
+    i = j;
+  }
+  return out;
+}
+
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  const size_t units = bytes.size() / 2;
+  const auto unitAt = [&](size_t k) -> char16_t {
+    const unsigned char a = static_cast<unsigned char>(bytes[2 * k]);
+    const unsigned char b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+  };
+  std::u16string out;
+  out.reserve(units + 1);
+  for (size_t k = 0; k < units; ++k) {
+    const char16_t c = unitAt(k);
+    if (IsHighSurrogate(c) && k + 1 < units && IsLowSurrogate(unitAt(k + 1))) {
+      out += c;
+      out += unitAt(++k);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      out += kReplacement;
+    } else {
+      out += c;
+    }
+  }
+  if (bytes.size() % 2 != 0) out += kReplacement;
+  return out;
+}
+
+std::string EncodeUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+      c = kReplacement;
+    }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
