@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../exchange/JwwGaibu.h"
 #include "Layout.h"
@@ -23,6 +24,18 @@ struct TDimSettings {
   bool Commas = false, AddUnit = false, FullWidth = false, DimEntity = false;
   double TextGap = 0, ExtGap = 0, ExtOver = 0, RevOver = 0;
 };
+
+// The text-type list holds the host's current text type and its ten numbered ones.
+constexpr int kTextTypeItemCount = 11;
+
+// One check of OK, in the order they run: when `refuses` holds for the dialog's state, `message`
+// is shown and the focus goes to `focus`.
+struct TOkCheck {
+  bool (*refuses)(TView& view);
+  std::u16string message;
+  TControlId focus;
+};
+const std::vector<TOkCheck>& OkChecks();
 
 class TForm1 {
  public:
@@ -50,7 +63,8 @@ class TForm1 {
   bool OKflag = false;
   int Fmx = 50, Fmy = 50;
 
-  // What the run ended with, for the headless front end: the zero-length message was shown.
+  // What the run ended with, for the headless front end: the zero-length message was shown (also
+  // when there was no line to measure or a computed value was not finite).
   bool ZeroLength = false;
 
  private:

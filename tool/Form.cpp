@@ -1,0 +1,109 @@
+// The run sequence of the dialog: start-up (FormShow), OK, Cancel and closing. The window is
+// reached only through TView, so the same sequence drives every front end and the tests.
+#include <utility>
+
+#include "Unit1.h"
+
+std::u16string AppFolder;
+
+namespace {
+
+// File names are appended to the folder directly, so it must end with a delimiter.
+std::u16string WithDelimiter(std::u16string folder) {
+  if (folder.back() != u'/' && folder.back() != u'\\') {
+#ifdef _WIN32
+    folder += u'\\';
+#else
+    folder += u'/';
+#endif
+  }
+  return folder;
+}
+
+}  // namespace
+
+TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::move(folder)) {}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormShow() {
+  AppFolder = folder_.empty() ? ProgramFolder() : WithDelimiter(folder_);
+  DatFile = AppFolder + u"w283.dat";
+  view_.SetStatus(u"");
+  OKflag = false;
+  ZeroLength = false;
+  JG = std::make_unique<TJGdata>();
+  // A missing or unreadable exchange file leaves the initial model; the dialog shows all the same.
+  JG->OpenTempFile(AppFolder + u"JWC_TEMP.TXT");
+  JG->S_Init();
+  FillTextTypeList();
+  OpenDatFile();
+  view_.SetPosition(Fmx, Fmy);
+}
+
+void TForm1::Button1Click() {
+  const int failing = FirstFailingCheck();
+  if (failing >= 0) {
+    const TOkCheck& check = OkChecks()[static_cast<size_t>(failing)];
+    view_.ShowMessage(check.message, TMessageKind::Plain);
+    view_.FocusControl(check.focus);
+    return;
+  }
+  OKflag = true;
+  view_.Close();
+}
+
+void TForm1::Button2Click() {
+  OKflag = false;
+  view_.Close();
+}
+
+void TForm1::FormClose() {
+  // JG is gone after the first close; a second call has nothing left to generate from.
+  if (OKflag && JG) {
+    RunGaibuProc();
+    view_.GetPosition(Fmx, Fmy);
+    // Saved even when the generator stopped at its zero-length message.
+    SaveDatFile();
+  }
+  JG.reset();
+}
+
+void TForm1::FillTextTypeList() {
+  std::vector<std::u16string> items;
+  items.reserve(kTextTypeItemCount);
+  items.push_back(JG->CurMjs != 0 ? u"現在の文字種(No" + IntToText(JG->CurMjs) + u")"
+                                  : std::u16string(u"現在の文字種(Free)"));
+  for (int i = 1; i < kTextTypeItemCount; ++i) {
+    const TJwwMojisyu& m = JG->Mojisyu[i];
+    items.push_back(u"No" + IntToText(i) + u": W" + FloatToText(m.mw) + u" H" + FloatToText(m.mh) +
+                    u" D" + FloatToText(m.md));
+  }
+  view_.SetItems(TControlId::ComboBox3, items);
+}
+
+TDimSettings TForm1::ReadSettings() {
+  using Id = TControlId;
+  TDimSettings s;
+  s.StartMark = view_.GetIndex(Id::ComboBox1);
+  s.EndMark = view_.GetIndex(Id::ComboBox2);
+  s.MarkScale = TextToFloat(view_.GetText(Id::Edit1));
+  s.ArrowLen = TextToFloat(view_.GetText(Id::Edit7));
+  s.ArrowAngle = TextToFloat(view_.GetText(Id::Edit8));
+  s.TextType = view_.GetIndex(Id::ComboBox3);
+  s.Prefix = view_.GetText(Id::Edit2);
+  s.Suffix = view_.GetText(Id::Edit3);
+  s.Precision = view_.GetIndex(Id::ComboBox4);
+  s.RoundMode = view_.GetIndex(Id::ComboBox5);
+  s.ZeroShow = view_.GetIndex(Id::RadioGroup1);
+  s.ValueUnit = view_.GetIndex(Id::RadioGroup2);
+  s.Commas = view_.GetChecked(Id::CheckBox1);
+  s.AddUnit = view_.GetChecked(Id::CheckBox2);
+  s.FullWidth = view_.GetChecked(Id::CheckBox3);
+  s.DimEntity = view_.GetChecked(Id::CheckBox4);
+  s.TextGap = TextToFloat(view_.GetText(Id::Edit4));
+  s.ExtGap = TextToFloat(view_.GetText(Id::Edit5));
+  s.ExtOver = TextToFloat(view_.GetText(Id::Edit6));
+  s.RevOver = TextToFloat(view_.GetText(Id::Edit9));
+  return s;
+}

@@ -1,0 +1,281 @@
+// RunGaibuProc: the line-length dimension of the first line through indicated point 2.
+//
+// Arithmetic: every named value (S, t, G, F, g, R, P1, P2, P, A, Q2, Q, D1, D2, L, n, W, H, D, C,
+// v, w, U, a, b, ox, oy, T, V1, V2, r, K, E and the wing ends) is a double; the expressions that
+// produce them are evaluated in long double from their double inputs and rounded once, when
+// stored or passed as a double argument. The generator's own sines and cosines take their
+// radians with the full-precision pi; the geometry helpers use their own 15-digit pi.
+//
+// The whole dimension is planned before the first record is written: a run that has nothing to
+// measure (no line, zero length) or would write a value that is not finite writes nothing.
+#include <cmath>
+#include <numbers>
+
+#include "Markers.h"
+#include "Unit1.h"
+
+namespace {
+
+using LD = long double;
+
+LD Radians(LD degrees) {
+  return degrees / 180 * std::numbers::pi_v<LD>;
+}
+
+struct TPoint {
+  double x = 0, y = 0;
+};
+
+struct TMarkerPlan {
+  int kind = 0;
+  TPoint at;     // D1 or D2
+  double K = 0;  // the marker's direction
+  bool extend = false;
+  TPoint E;  // end of the extension past a reversed marker
+  TPoint wing1, wing2;
+};
+
+struct TDimPlan {
+  TPoint D1, D2;
+  bool extLines = false;
+  TPoint ext[2][2];  // start and end extension line, each from its first to its second point
+  int n = 0;
+  double W = 0, H = 0, D = 0;
+  int C = 0;
+  std::u16string text;
+  TPoint T;
+  double dirX = 0, dirY = 0;
+  TMarkerPlan start, end;
+};
+
+TPoint Rotate(double x, double y, TPoint centre, double angle) {
+  TPoint p;
+  RotatePoint(x, y, centre.x, centre.y, angle, p.x, p.y);
+  return p;
+}
+
+bool Finite(TPoint p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Step 7: the text type of the value.
+void ChooseTextType(const TJGdata& g, int textType, TDimPlan& plan) {
+  int n = textType;
+  if (n < 1 || n > 10) {
+    n = g.CurMjs;
+    if (n == 0) {
+      plan.n = 0;
+      plan.W = g.CurMjsW;
+      plan.H = g.CurMjsH;
+      plan.D = g.CurMjsD;
+      plan.C = g.CurMjsC;
+      return;
+    }
+    if (n < 0 || n > 10) n = 1;
+  }
+  const TJwwMojisyu& m = g.Mojisyu[n];
+  plan.n = n;
+  plan.W = m.mw;
+  plan.H = m.mh;
+  plan.D = m.md;
+  plan.C = m.col;
+}
+
+// A blank prefix or suffix counts as empty.
+std::u16string Affix(const std::u16string& s) {
+  return StripSpaces(s).empty() ? std::u16string() : s;
+}
+
+// Step 8: the value text.
+std::u16string ValueText(double length, const TDimSettings& s) {
+  double L = length;
+  if (s.ValueUnit == 1) L = static_cast<double>(static_cast<LD>(L) / 1000);
+  const double v = RoundDigits(L, s.Precision, s.RoundMode);
+  std::u16string number = s.Commas ? FormatGrouped(v, s.Precision) : FormatFixed(v, s.Precision);
+  if (s.ZeroShow == 0) number = TrimZeros(number);
+  if (s.FullWidth) number = ToFullWidth(number);
+  std::u16string text = Affix(s.Prefix) + number;
+  if (s.AddUnit) text += s.ValueUnit == 1 ? u"ｍ" : u"mm";
+  return text + Affix(s.Suffix);
+}
+
+// Steps 12 and 13: the marker at `at`, pointing away from `other` unless reversed (r = 180).
+TMarkerPlan PlanMarker(int kind, TPoint at, TPoint other, double r, double g, double S,
+                       const TDimSettings& s) {
+  TMarkerPlan m;
+  m.kind = kind;
+  m.at = at;
+  m.K = static_cast<double>(
+      static_cast<LD>(VectorAngleDeg(static_cast<double>(static_cast<LD>(at.x) - other.x),
+                                     static_cast<double>(static_cast<LD>(at.y) - other.y))) +
+      r);
+  if (m.K >= 360) m.K = static_cast<double>(static_cast<LD>(m.K) - 360);
+  const LD back = Radians(static_cast<LD>(m.K) + 180);
+  m.extend = r != 0 && g > 1e-10L;
+  if (m.extend) {
+    m.E.x = static_cast<double>(at.x + g * std::cos(back));
+    m.E.y = static_cast<double>(at.y + g * std::sin(back));
+  }
+  if (kind == kLineArrow) {
+    const LD len = static_cast<LD>(s.ArrowLen) * S;
+    const LD a1 = Radians(static_cast<LD>(m.K) + 180 + s.ArrowAngle);
+    const LD a2 = Radians(static_cast<LD>(m.K) + 180 - s.ArrowAngle);
+    m.wing1 = {static_cast<double>(at.x + len * std::cos(a1)),
+               static_cast<double>(at.y + len * std::sin(a1))};
+    m.wing2 = {static_cast<double>(at.x + len * std::cos(a2)),
+               static_cast<double>(at.y + len * std::sin(a2))};
+  }
+  return m;
+}
+
+bool Finite(const TMarkerPlan& m) {
+  return std::isfinite(m.K) && (!m.extend || Finite(m.E)) && Finite(m.wing1) && Finite(m.wing2);
+}
+
+bool Finite(const TDimPlan& p) {
+  return Finite(p.D1) && Finite(p.D2) && Finite(p.ext[0][0]) && Finite(p.ext[0][1]) &&
+         Finite(p.ext[1][0]) && Finite(p.ext[1][1]) && Finite(p.T) && std::isfinite(p.dirX) &&
+         std::isfinite(p.dirY) && Finite(p.start) && Finite(p.end);
+}
+
+// Steps 1 to 4, 6 to 9 and 11 to 13 without writing anything. False when there is nothing to
+// draw: no line entity, a dimension of length 0, or a value that is not finite.
+bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
+  if (g.EntLineN < 1) return false;
+
+  // 1. Paper distances become drawing distances of the current layer group.
+  const double S = g.LGrpScale[g.CurLGrp];
+  const double t = static_cast<LD>(s.TextGap) * S;
+  const double G = static_cast<LD>(s.ExtGap) * S;
+  const double F = static_cast<LD>(s.ExtOver) * S;
+  const double gOver = static_cast<LD>(s.RevOver) * S;
+
+  // 2. The measured line at the current group's scale. A group of scale 0 is taken as already
+  // at the current scale.
+  const TJwwEntLine& line = g.EntLine[0];
+  const double lineScale = g.LGrpScale[line.att.LGrp];
+  const double R = lineScale == 0 ? 1 : static_cast<double>(static_cast<LD>(S) / lineScale);
+  const TPoint P1{static_cast<double>(static_cast<LD>(line.x1) * R),
+                  static_cast<double>(static_cast<LD>(line.y1) * R)};
+  const TPoint P2{static_cast<double>(static_cast<LD>(line.x2) * R),
+                  static_cast<double>(static_cast<LD>(line.y2) * R)};
+  const TPoint P{g.IPoints[2].x, g.IPoints[2].y};
+  const double A = VectorAngleDeg(static_cast<double>(static_cast<LD>(P2.x) - P1.x),
+                                  static_cast<double>(static_cast<LD>(P2.y) - P1.y));
+
+  // 3. Turned flat about P1, the dimension line lies at height Q.y; D1, D2 turned back.
+  const TPoint Q2 = Rotate(P2.x, P2.y, P1, -A);
+  const TPoint Q = Rotate(P.x, P.y, P1, -A);
+  plan.D1 = Rotate(P1.x, Q.y, P1, A);
+  plan.D2 = Rotate(Q2.x, Q.y, P1, A);
+
+  // 4. Zero test on the unconverted, unrounded length.
+  const double L = Distance(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y);
+  if (std::fabs(L) < 1e-10L) return false;
+
+  // 6. Extension lines, only when the dimension line lies beyond the gap.
+  plan.extLines = std::fabs(static_cast<LD>(Q.y) - P1.y) - G > 1e-10L;
+  if (plan.extLines) {
+    const LD sigma = Q.y >= P1.y ? 1 : -1;
+    const LD tau = Q.y >= Q2.y ? 1 : -1;
+    plan.ext[0][0] = Rotate(P1.x, static_cast<double>(P1.y + sigma * G), P1, A);
+    plan.ext[0][1] = Rotate(P1.x, static_cast<double>(Q.y + sigma * F), P1, A);
+    plan.ext[1][0] = Rotate(Q2.x, static_cast<double>(Q2.y + tau * G), P1, A);
+    plan.ext[1][1] = Rotate(Q2.x, static_cast<double>(Q.y + tau * F), P1, A);
+  }
+
+  // 7, 8. Text type and value.
+  ChooseTextType(g, s.TextType, plan);
+  plan.text = ValueText(L, s);
+
+  // 9. The text is centred on the dimension line and always reads from left to right.
+  const double w = MeasureText(plan.text, plan.W, plan.D);
+  double U = NormalizeDeg(A);
+  if (U >= 180) U = static_cast<double>(static_cast<LD>(U) - 180);
+  if (U > 90.0000000001L) U = static_cast<double>(static_cast<LD>(U) + 180);
+  const double a = -static_cast<LD>(w) * S / 2;
+  const double b = t;
+  const TPoint o = Rotate(a, b, TPoint{}, U);
+  plan.T = {static_cast<double>((static_cast<LD>(plan.D1.x) + plan.D2.x) / 2 + o.x),
+            static_cast<double>((static_cast<LD>(plan.D1.y) + plan.D2.y) / 2 + o.y)};
+  plan.dirX = static_cast<double>(10 * std::cos(Radians(U)));
+  plan.dirY = static_cast<double>(10 * std::sin(Radians(U)));
+
+  // 11. One decision for both ends: the markers turn inwards when they do not fit.
+  const double V1 = MarkerRoom(s.StartMark, s) * S;
+  const double V2 = MarkerRoom(s.EndMark, s) * S;
+  const double r = static_cast<LD>(V1) + V2 > L ? 180 : 0;
+
+  // 12, 13.
+  plan.start = PlanMarker(s.StartMark, plan.D1, plan.D2, r, gOver, S, s);
+  plan.end = PlanMarker(s.EndMark, plan.D2, plan.D1, r, gOver, S, s);
+  return Finite(plan);
+}
+
+void WriteLine(TJGdata& g, TPoint p1, TPoint p2) {
+  g.S_Attr(4);
+  g.S_Line(p1.x, p1.y, p2.x, p2.y);
+}
+
+void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
+  if (m.extend) WriteLine(g, m.at, m.E);
+  if (m.kind == kLineArrow) {
+    WriteLine(g, m.at, m.wing1);
+    WriteLine(g, m.at, m.wing2);
+  } else {
+    g.S_Attr(4);
+    // The host scales point markers itself: the factor goes unmultiplied by the group's scale.
+    g.S_Mark(m.at.x, m.at.y, markScale, m.K, m.kind);
+  }
+}
+
+}  // namespace
+
+void TForm1::RunGaibuProc() {
+  const TDimSettings s = ReadSettings();
+  TDimPlan plan;
+  if (!PlanDimension(*JG, s, plan)) {
+    ZeroLength = true;
+    view_.ShowMessage(u"寸法が「0」になりますので作図出来ません", TMessageKind::Confirmation);
+    return;
+  }
+  view_.SetStatus(u"処理中です");
+
+  // 5. Everything is drawn with the host's current attributes.
+  TJGdata& g = *JG;
+  g.S_LGrp(g.CurLGrp);
+  g.S_Lay(g.CurLay);
+  g.S_Col(g.CurCol, 0);
+  g.S_PCol(g.CurCol, 0);
+  g.S_Ltp(g.CurLtp, 0);
+  g.S_Wid(g.CurWid);
+  g.S_Font(g.CurFont);
+
+  // 6. Extension lines, start first.
+  if (plan.extLines) {
+    WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
+    WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
+  }
+
+  // 10. Dimension line and value: two entities, or one dimension entity.
+  if (!s.DimEntity) {
+    WriteLine(g, plan.D1, plan.D2);
+    g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
+    g.S_Mbs(0);
+    g.S_Attr(4);
+    g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
+  } else {
+    g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
+    g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
+            plan.text);
+  }
+
+  // 12, 13.
+  WriteMarker(g, plan.start, s.MarkScale);
+  WriteMarker(g, plan.end, s.MarkScale);
+
+  // 14. The host's own text type back, then the file.
+  g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
+  view_.SetStatus(u"ファイル生成中です");
+  g.SaveTempFile(AppFolder + u"JWC_TEMP.TXT");
+}
