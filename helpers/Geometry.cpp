@@ -9,8 +9,10 @@ namespace {
 // The extended value nearest to 3.14159265358979/180.
 constexpr long double kDegToRad = 3.14159265358979L / 180.0L;
 constexpr long double kFullTurn = 6.28318530717958L;
-constexpr long double kSame = 1e-10L;
-constexpr long double kNoDirection = 1e-14L;
+// The tolerances are the doubles written 1e-10 and 1e-14, so that a difference read as "1e-10"
+// lies on the included bound.
+constexpr double kSame = 1e-10;
+constexpr double kNoDirection = 1e-14;
 // Beyond this magnitude the angle is first reduced exactly, so that adding or subtracting 360
 // always terminates (callers pass angles within a few turns).
 constexpr double kManyTurns = 360.0 * 1024;

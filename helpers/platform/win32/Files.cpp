@@ -1,0 +1,45 @@
+// File names and file queries on Windows: names are wide, reads go through CreateFileW/ReadFile.
+#include <windows.h>
+
+#include "../PlatformInternal.h"
+
+std::filesystem::path TextToPath(std::u16string_view name) {
+  return std::filesystem::path(std::wstring(name.begin(), name.end()));
+}
+
+std::u16string PathToText(const std::filesystem::path& path) {
+  const std::wstring& native = path.native();
+  return std::u16string(native.begin(), native.end());
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bytes.clear();
+  char buf[65536];
+  bool ok = true;
+  for (;;) {
+    DWORD n = 0;
+    if (!ReadFile(file, buf, sizeof buf, &n, nullptr)) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buf, n);
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+bool FileExistsSafe(std::u16string_view name) {
+  if (name.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(TextToPath(name).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DeleteFileSafe(std::u16string_view name) {
+  if (name.empty()) return false;
+  return DeleteFileW(TextToPath(name).c_str()) != 0;
+}
