@@ -189,5 +189,6 @@ void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
 
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
-  t_Mem = {};
+  // Swapping with an empty list really frees the storage; assigning {} would keep it.
+  std::vector<std::u16string>().swap(t_Mem);
 }
