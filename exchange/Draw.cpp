@@ -4,6 +4,8 @@
 // nothing to show) without a trace and otherwise appends its record(s) through SendMem. The
 // tests use 1e-10 drawing units, evaluated in long double so that the decision does not depend
 // on the rounding of the difference. No command writes attributes; the caller sets them first.
+// A command given a value that is not finite writes nothing either: the reader would take "INF"
+// or "NAN" as 0 and the host would draw something nobody asked for.
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -36,6 +38,10 @@ bool RingOk(double r, double h, double ri) {
          static_cast<long double>(ri) < static_cast<long double>(r) - kTol;
 }
 
+bool Finite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
 // The numbers, each after one blank: the fields that follow a record code.
 std::u16string Fields(std::initializer_list<double> values) {
   std::u16string s;
@@ -49,17 +55,17 @@ const char16_t* TextCode(int no) {
   return (no >= 1 && no <= 9) ? kCodes[no] : kCodes[0];
 }
 
-// The length of a dimension line as its default text: rounded half up to whole multiples of
+// The length of a dimension line for its default text: rounded half up to whole multiples of
 // 1e-10 so that binary noise of the distance does not show in the drawing.
-std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
+double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
   const double len = Distance(lx1, ly1, lx2, ly2);
   const long double steps = std::trunc(static_cast<long double>(len) / 1e-10L + 0.5L);
-  return FloatToText(static_cast<double>(steps * 1e-10L));
+  return static_cast<double>(steps * 1e-10L);
 }
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
-  if (SamePoint(x1, y1, x2, y2)) return;
+  if (!Finite({x1, y1, x2, y2}) || SamePoint(x1, y1, x2, y2)) return;
   // A record of four numbers without a code is a line to the reader.
   SendMem(Fields({x1, y1, x2, y2}).substr(1));
 }
@@ -96,35 +102,44 @@ void TJGdata::S_PLine() {
 }
 
 void TJGdata::S_Ten(double x, double y) {
+  if (!Finite({x, y})) return;
   SendMem(u"pt" + Fields({x, y}));
 }
 
 void TJGdata::S_Mark(double x, double y, double bai, double ang, int cod) {
+  if (!Finite({x, y, bai, ang})) return;
   if (cod < -7 || cod > 11) cod = -3;
   if (ZeroValue(bai)) bai = 1;
   SendMem(u"pt" + Fields({x, y, bai, ang}) + u" " + IntToText(cod));
 }
 
 void TJGdata::S_Circle(double x, double y, double r) {
-  if (ZeroRadius(r)) return;
+  if (!Finite({x, y, r}) || ZeroRadius(r)) return;
   SendMem(u"ci" + Fields({x, y, r}));
 }
 
 void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
-  if (ZeroRadius(r) || ZeroValue(h)) return;
+  if (!Finite({x, y, r, sa, ea, h, ka}) || ZeroRadius(r) || ZeroValue(h)) return;
   SendMem(u"ci" + Fields({x, y, r, sa, ea, h, ka}));
 }
 
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
-  if (ZeroVector(x2, y2) || StripSpaces(m).empty()) return;
+  if (!Finite({x1, y1, x2, y2}) || ZeroVector(x2, y2) || StripSpaces(m).empty()) return;
   // The quote ends the reader's field splitting, so m goes out as it is, blanks included.
   SendMem(TextCode(no) + Fields({x1, y1, x2, y2}) + u" \"" + m);
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
                     double tx2, double ty2, const std::u16string& m) {
+  if (!Finite({lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2})) return;
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
-  const std::u16string t = StripSpaces(m).empty() ? LengthText(lx1, ly1, lx2, ly2) : m;
+  std::u16string t = m;
+  if (StripSpaces(m).empty()) {
+    const double len = RoundedLength(lx1, ly1, lx2, ly2);
+    // Far-apart points can overflow the distance itself.
+    if (!std::isfinite(len)) return;
+    t = FloatToText(len);
+  }
   // "msg" tells the reader that the next line and "cs" text form one dimension.
   SendMem(u"msg");
   SendMem(Fields({lx1, ly1, lx2, ly2}).substr(1));
@@ -132,17 +147,19 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
 }
 
 void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
-  if (SamePoint(x1, y1, x2, y2)) return;
+  if (!Finite({x1, y1, x2, y2}) || SamePoint(x1, y1, x2, y2)) return;
   SendMem(u"sl" + Fields({x1, y1, x2, y2}));
 }
 
 void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+  if (!Finite({x1, y1, x2, y2, x3, y3})) return;
   if (SamePoint(x1, y1, x2, y2) || SamePoint(x2, y2, x3, y3) || SamePoint(x3, y3, x1, y1)) return;
   SendMem(u"sl" + Fields({x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4) {
+  if (!Finite({x1, y1, x2, y2, x3, y3, x4, y4})) return;
   // A quadrilateral with two corners in one place is a triangle, or nothing when the corners
   // that meet are diagonal ones.
   if (SamePoint(x2, y2, x1, y1)) {
@@ -164,26 +181,26 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
 
 void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (ZeroRadius(r) || ZeroValue(h)) return;
+  if (!Finite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) || ZeroValue(h)) return;
   if (cod != 0 && cod != 5 && cod != 100 && cod != -1) return;
   SendMem(u"sc" + Fields({x, y, r, h, ka, sa, da}) + u" " + IntToText(cod));
 }
 
 void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
                        int cod) {
-  if (ZeroRadius(r) || ZeroValue(h)) return;
+  if (!Finite({x, y, r, h, ka, sa, da}) || ZeroRadius(r) || ZeroValue(h)) return;
   if (cod != 0 && cod != 100) return;
   SendMem(u"se" + Fields({x, y, r, h, ka, sa, da}) + u" " + IntToText(cod));
 }
 
 void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!RingOk(r, h, ri)) return;
+  if (!Finite({x, y, r, h, ka, sa, da, ri}) || !RingOk(r, h, ri)) return;
   SendMem(u"so" + Fields({x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                        double ri) {
-  if (!RingOk(r, h, ri)) return;
+  if (!Finite({x, y, r, h, ka, sa, da, ri}) || !RingOk(r, h, ri)) return;
   SendMem(u"sg" + Fields({x, y, r, h, ka, sa, da, ri}));
 }

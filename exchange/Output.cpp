@@ -4,6 +4,9 @@
 // SaveTempFile. The attribute commands keep the output short: each remembers in its w_ field the
 // value it last wrote and writes again only when the value changes or its w_Flg flag asks for a
 // record. After S_Init every flag is set, so the first command of each kind always writes.
+// A record that would carry a number that is not finite is not written: the reader would take
+// "INF" or "NAN" as 0.
+#include <cmath>
 #include <cstdint>
 
 #include "JwwGaibu.h"
@@ -53,6 +56,8 @@ void TJGdata::S_Comment(const std::u16string& s) {
 }
 
 void TJGdata::S_Area() {
+  for (double v : {AreaX1, AreaY1, AreaX2, AreaY2})
+    if (!std::isfinite(v)) return;
   SendMem(u"hn " + FloatToText(AreaX1) + u" " + FloatToText(AreaY1) + u" " + FloatToText(AreaX2) +
           u" " + FloatToText(AreaY2));
 }
@@ -112,6 +117,7 @@ void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode)
       col = CurMjsC;
     }
   }
+  if (mjs == 0 && !(std::isfinite(mw) && std::isfinite(mh) && std::isfinite(md))) return;
   const bool freeChanged =
       mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;

@@ -2,6 +2,8 @@
 // normalisation of every argument, the entity-attribute records.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Probe.h"
 #include "write_Records.h"
 
@@ -69,6 +71,9 @@ TEST(WriteAttr, CommentAndArea) {
   g.S_Comment(u" note 1");
   g.S_Area();
   EXPECT_EQ(Records(g), (std::vector<std::u16string>{u"h# note 1", u"hn -1.5 0 1189 0.25"}));
+  g.AreaY2 = std::numeric_limits<double>::infinity();
+  g.S_Area();
+  EXPECT_EQ(g.t_MemN, 2);
 }
 
 // The host's example sequence, command by command; each row names exactly what it appends.
@@ -210,6 +215,12 @@ TEST(WriteAttr, TextType) {
              g.S_Mjs(0, 3, 4, 0, 1, 0), g.S_Mjs(5, 0, 0, 0, 0, 0), g.S_Mjs(0, 3, 4, 0, 1, 0);
            },
            {u"cn0 3 4 0 1", u"cn5", u"cn0 3 4 0 1"}},
+          {"free size that is not finite writes nothing and keeps the cache",
+           [](TJGdata& g) {
+             g.S_Mjs(0, std::numeric_limits<double>::quiet_NaN(), 2, 0, 1, 0);
+             g.S_Mjs(0, 2, 2, 0, 1, 0);
+           },
+           {u"cn0 2 2 0 1"}},
           {"colour from a list position",
            [](TJGdata& g) { g.S_Mjs(0, 2, 2, 0, 10, 1); },
            {u"cn0 2 2 0 101"}},

@@ -2,6 +2,8 @@
 // list, text kinds, the dimension's own length text and the reductions of solids.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "write_Records.h"
 
 namespace {
@@ -83,6 +85,7 @@ TEST(WriteDraw, PolylineListGrowsByOneSegment) {
   g.S_PLineReset();
   EXPECT_EQ(g.t_PLineN, 0);
   EXPECT_TRUE(g.t_PLine.empty());
+  EXPECT_EQ(g.t_PLine.capacity(), 0u);
 }
 
 TEST(WriteDraw, PointsAndMarkers) {
@@ -109,7 +112,8 @@ TEST(WriteDraw, CirclesAndArcs) {
        {}},
       {"small radius", [](TJGdata& g) { g.S_Circle(0, 0, 2e-10); }, {u"ci 0 0 2E-10"}},
       // The tolerance is the extended 1e-10; the double nearest 1e-10 lies just above it.
-      {"radius of the double 1e-10", [](TJGdata& g) { g.S_Circle(0, 0, 1e-10); },
+      {"radius of the double 1e-10",
+       [](TJGdata& g) { g.S_Circle(0, 0, 1e-10); },
        {u"ci 0 0 1E-10"}},
       {"arc", [](TJGdata& g) { g.S_Arc(1, 2, 3, 0, 90, 1, 0); }, {u"ci 1 2 3 0 90 1 0"}},
       {"arc flattening zero",
@@ -136,7 +140,9 @@ TEST(WriteDraw, TextKinds) {
 TEST(WriteDraw, Texts) {
   RunWriteCases({
       {"no direction", [](TJGdata& g) { g.S_Text(2, 0, 0, 0, 0, u"A"); }, {}},
-      {"direction within 1e-10", [](TJGdata& g) { g.S_Text(2, 0, 0, 9.9e-11, -9.9e-11, u"A"); }, {}},
+      {"direction within 1e-10",
+       [](TJGdata& g) { g.S_Text(2, 0, 0, 9.9e-11, -9.9e-11, u"A"); },
+       {}},
       {"vertical direction",
        [](TJGdata& g) { g.S_Text(2, 0, 0, 0, 1, u"A"); },
        {u"cs 0 0 0 1 \"A"}},
@@ -219,6 +225,37 @@ TEST(WriteDraw, CircularSolids) {
          for (double ri : {1.5, 3.0, 0.0, 4.0}) g.S_SolidG(1, 2, 3, 1, 0, 0, 360, ri);
        },
        {u"so 1 2 3 1 0 0 360 1.5", u"sg 1 2 3 1 0 0 360 1.5"}},
+  });
+}
+
+// "INF" or "NAN" would read back as 0: such records are never written.
+TEST(WriteDraw, NonFiniteValuesWriteNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  RunWriteCases({
+      {"line", [=](TJGdata& g) { g.S_Line(0, 0, nan, 1), g.S_Line(0, 0, 1, -inf); }, {}},
+      {"point and marker",
+       [=](TJGdata& g) { g.S_Ten(inf, 0), g.S_Mark(0, 0, nan, 0, 1), g.S_Mark(0, 0, 1, inf, 1); },
+       {}},
+      {"circle and arc",
+       [=](TJGdata& g) { g.S_Circle(0, 0, nan), g.S_Arc(0, 0, 1, 0, inf, 1, 0); },
+       {}},
+      {"text", [=](TJGdata& g) { g.S_Text(1, 0, 0, nan, 0, u"A"); }, {}},
+      {"dimension", [=](TJGdata& g) { g.S_Dim(0, 0, 1, 1, 0, nan, 1, 0, u"A"); }, {}},
+      {"dimension whose length overflows",
+       [](TJGdata& g) { g.S_Dim(-1e308, 0, 1e308, 0, 0, 0, 1, 0, u""); },
+       {}},
+      {"solids",
+       [=](TJGdata& g) {
+         g.S_Solid2(0, 0, 1, nan), g.S_Solid3(0, 0, 1, 0, inf, 1);
+         g.S_Solid4(0, 0, 1, 0, 1, 1, nan, 1), g.S_SolidC(0, 0, 1, 1, nan, 0, 360, 0);
+         g.S_SolidD(0, 0, 1, 1, 0, 0, inf, 0), g.S_SolidO(0, 0, 2, 1, 0, 0, 360, nan);
+         g.S_SolidG(0, 0, inf, 1, 0, 0, 360, 1);
+       },
+       {}},
+      {"own text on far-apart points is kept",
+       [](TJGdata& g) { g.S_Dim(-1e308, 0, 1e308, 0, 0, 0, 1, 0, u"x"); },
+       {u"msg", u"-1E308 0 1E308 0", u"cs 0 0 1 0 \"x"}},
   });
 }
 
