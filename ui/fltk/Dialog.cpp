@@ -1,0 +1,177 @@
+#include "Dialog.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Text_Display.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <vector>
+
+#include "DropDown.h"
+#include "Fonts.h"
+#include "ImeSwitch.h"
+#include "RadioGroup.h"
+#include "Utf8.h"
+
+// X11's headers (reached through fl_draw.H) define Button1 and Button2 as mouse-button numbers;
+// here they are the form's two buttons.
+#undef Button1
+#undef Button2
+
+namespace {
+
+Fl_Color Rgb(const TRgb& c) {
+  return fl_rgb_color(static_cast<uchar>(c.r), static_cast<uchar>(c.g), static_cast<uchar>(c.b));
+}
+
+// Alt plus the letter that follows "&" in a button text ("ＯＫ (&Y)" gives Alt+Y).
+int AltShortcut(const std::u16string& text) {
+  const size_t amp = text.find(u'&');
+  if (amp == std::u16string::npos || amp + 1 >= text.size() || text[amp + 1] > 0x7F) return 0;
+  return FL_ALT | std::tolower(static_cast<int>(text[amp + 1]));
+}
+
+void CallOk(Fl_Widget*, void* dialog) {
+  if (auto& f = static_cast<TDialog*>(dialog)->onOk) f();
+}
+
+void CallCancel(Fl_Widget*, void* dialog) {
+  if (auto& f = static_cast<TDialog*>(dialog)->onCancel) f();
+}
+
+// Controls first in their tab order, then everything that is not a tab stop.
+std::vector<const TControlDesc*> InTabOrder() {
+  std::vector<const TControlDesc*> v;
+  for (const TControlDesc& c : ControlLayout()) v.push_back(&c);
+  const auto key = [](const TControlDesc* c) { return c->tabOrder < 0 ? INT_MAX : c->tabOrder; };
+  std::stable_sort(v.begin(), v.end(), [&key](const TControlDesc* a, const TControlDesc* b) {
+    return key(a) < key(b);
+  });
+  return v;
+}
+
+}  // namespace
+
+TDialog::TDialog() {
+  const TWindowDesc& win = WindowLayout();
+  caption_ = ToUtf8(win.caption);
+  window_ = std::make_unique<TDialogWindow>(win.clientWidth, win.clientHeight);
+  window_->label(caption_.c_str(), caption_.c_str());
+  window_->xclass("w317");
+  window_->color(Rgb(win.background));
+  // A fixed border: the window cannot be resized or maximised.
+  window_->size_range(win.clientWidth, win.clientHeight, win.clientWidth, win.clientHeight);
+  // FLTK calls the window's callback for the close box and for an unhandled Esc alike.
+  window_->callback(CallCancel, this);
+
+  // The bottom band that holds the buttons.
+  const int bandTop = win.clientHeight - win.bottomBandHeight;
+  auto* band = new Fl_Box(FL_THIN_UP_BOX, 0, bandTop, win.clientWidth, win.bottomBandHeight, "");
+  band->color(window_->color());
+
+  std::vector<const Fl_Widget*> imeOff;
+  for (const TControlDesc* c : InTabOrder()) {
+    Fl_Widget* w = Build(*c);
+    if (c->band == TBand::Bottom) w->position(w->x(), w->y() + bandTop);
+    if (c->imeOff) imeOff.push_back(w);
+    if (c->kind != TControlKind::Label) controls_[c->id] = w;
+  }
+  window_->end();
+  KeepImeOff(imeOff);
+}
+
+Fl_Widget* TDialog::Build(const TControlDesc& c) {
+  const TWindowDesc& win = WindowLayout();
+  const Fl_Font font = FontFor(c.fontPixels ? c.fontName : win.fontName);
+  const int size = c.fontPixels ? c.fontPixels : win.fontPixels;
+  const std::string text = ToUtf8(c.text);
+  switch (c.kind) {
+    case TControlKind::Label: {
+      // Sized to its text, as a Windows label that sizes itself.
+      int w = 0, h = 0;
+      fl_font(font, size);
+      fl_measure(text.c_str(), w, h, 0);
+      auto* box = new Fl_Box(c.left, c.top, w, h);
+      box->copy_label(text.c_str());
+      box->labelfont(font);
+      box->labelsize(size);
+      box->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+      return box;
+    }
+    case TControlKind::Edit: {
+      auto* input = new Fl_Input(c.left, c.top, c.width, c.height);
+      input->textfont(font);
+      input->textsize(size);
+      if (c.limit > 0) input->maximum_size(c.limit);
+      input->value(text.c_str());
+      return input;
+    }
+    case TControlKind::DropDown: {
+      auto* list = new TDropDown(c.left, c.top, c.width, c.height);
+      list->textfont(font);
+      list->textsize(size);
+      list->SetItems(c.items);
+      list->value(c.defaultIndex);
+      return list;
+    }
+    case TControlKind::RadioGroup: {
+      auto* group = new TRadioGroup(c.left, c.top, c.width, c.height, c.text, c.items, font, size);
+      group->SetIndex(c.defaultIndex);
+      return group;
+    }
+    case TControlKind::CheckBox: {
+      auto* box = new Fl_Check_Button(c.left, c.top, c.width, c.height);
+      box->copy_label(text.c_str());
+      box->labelfont(font);
+      box->labelsize(size);
+      box->value(c.defaultIndex == 1);
+      return box;
+    }
+    case TControlKind::Memo: {
+      std::string lines;
+      for (const std::u16string& line : c.items)
+        lines += (lines.empty() ? "" : "\n") + ToUtf8(line);
+      memoText_ = std::make_unique<Fl_Text_Buffer>();
+      memoText_->text(lines.c_str());
+      auto* memo = new Fl_Text_Display(c.left, c.top, c.width, c.height);
+      memo->buffer(memoText_.get());
+      memo->color(Rgb(win.memoBackground));
+      memo->textfont(font);
+      memo->textsize(size);
+      // A vertical scroll bar only: a long line is cut at the edge rather than scrolled to.
+      memo->scrollbar_align(FL_ALIGN_RIGHT);
+      // Read-only and not a Tab stop: a widget without visible focus is skipped by Tab.
+      memo->clear_visible_focus();
+      return memo;
+    }
+    case TControlKind::StatusLine: {
+      // A flat box repaints its own background, so a shorter text leaves nothing behind.
+      auto* status = new Fl_Box(FL_FLAT_BOX, c.left, c.top, c.width, c.height, nullptr);
+      status->color(Rgb(win.background));
+      status->labelfont(font);
+      status->labelsize(size);
+      status->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE);
+      status->copy_label(text.c_str());
+      return status;
+    }
+    case TControlKind::Button: {
+      const bool ok = c.id == TControlId::Button1;
+      Fl_Button* button = ok ? new Fl_Return_Button(c.left, c.top, c.width, c.height)
+                             : new Fl_Button(c.left, c.top, c.width, c.height);
+      button->copy_label(text.c_str());
+      button->labelfont(font);
+      button->labelsize(size);
+      button->shortcut(AltShortcut(c.text));
+      button->callback(ok ? CallOk : CallCancel, this);
+      return button;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,47 @@
+// The dialog window, built from the layout table: every control and label at its pixel
+// position with its texts, items, typing limit and default, added in tab order because FLTK's
+// Tab key follows the order of a window's children. The window reports OK and Cancel and
+// decides nothing else.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Widget.H>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "tool/Layout.h"
+
+// The top-level window; it opens the placement rule to the view, which puts the window exactly
+// where the settings file says.
+class TDialogWindow : public Fl_Double_Window {
+ public:
+  using Fl_Double_Window::Fl_Double_Window;
+  using Fl_Window::force_position;
+};
+
+class TDialog {
+ public:
+  TDialog();
+
+  TDialogWindow& Window() { return *window_; }
+  // The widget that renders a control (not a label) of the layout.
+  Fl_Widget& Control(TControlId id) const { return *controls_.at(id); }
+
+  // The OK button, Enter and its Alt key.
+  std::function<void()> onOk;
+  // The Cancel button, its Alt key, Esc and the window's close box.
+  std::function<void()> onCancel;
+
+ private:
+  Fl_Widget* Build(const TControlDesc& c);
+
+  std::string caption_;
+  // Declared before the window so that it outlives the memo that shows it.
+  std::unique_ptr<Fl_Text_Buffer> memoText_;
+  std::unique_ptr<TDialogWindow> window_;
+  std::map<TControlId, Fl_Widget*> controls_;
+};

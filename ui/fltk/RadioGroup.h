@@ -1,0 +1,29 @@
+// A titled group box with two radio buttons side by side, drawn as Windows draws a radio group:
+// a frame with its title on the top edge. The group is a single Tab stop: Tab enters at the
+// selected button and leaves the group; the arrow keys move the selection between the buttons.
+#pragma once
+
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Round_Button.H>
+
+#include <string>
+#include <vector>
+
+class TRadioGroup : public Fl_Group {
+ public:
+  // One column per item; the buttons use the group's label font.
+  TRadioGroup(int x, int y, int w, int h, const std::u16string& title,
+              const std::vector<std::u16string>& items, Fl_Font font, int fontPixels);
+
+  // The selected item, or -1 when none is.
+  int Index() const;
+  void SetIndex(int index);
+
+  int handle(int event) override;
+
+ protected:
+  void draw() override;
+
+ private:
+  std::vector<Fl_Round_Button*> buttons_;
+};

@@ -1,0 +1,26 @@
+// w317 on Linux: the dialog on FLTK. Like the Windows program it reads no command line; the
+// exchange and settings files are those in the program's own folder.
+#include <FL/Fl.H>
+
+#include "Dialog.h"
+#include "FltkView.h"
+#include "Fonts.h"
+#include "tool/Unit1.h"
+
+int main() {
+  InstallFonts(WindowLayout().fontName);
+  TDialog dialog;
+  TFltkView view(dialog);
+  TForm1 form(view);
+  dialog.onOk = [&form] { form.Button1Click(); };
+  dialog.onCancel = [&form] { form.Button2Click(); };
+
+  // The start-up steps fill and place the window before it appears.
+  form.FormShow();
+  dialog.Window().show();
+  while (!view.Closed() && Fl::first_window()) Fl::wait();
+  // The closing steps run while the window is still shown, so that the status line can report
+  // the generator's progress; the window goes when main returns.
+  form.FormClose();
+  return 0;
+}
