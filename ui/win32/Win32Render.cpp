@@ -1,0 +1,261 @@
+// Rendering the layout table: one child window per control and label, created in tab order,
+// placed and given fonts at the window's dpi, and set to the table's defaults.
+#include <windows.h>
+// Declared on top of windows.h.
+#include <commctrl.h>
+#include <imm.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "WideText.h"
+#include "Win32View.h"
+
+namespace {
+
+// The longest list, the twelve markers, opens without a scroll bar.
+constexpr int kDropDownRows = 12;
+
+const wchar_t* ClassOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::Edit:
+    case TControlKind::Memo:
+      return WC_EDITW;
+    case TControlKind::DropDown:
+      return WC_COMBOBOXW;
+    case TControlKind::RadioGroup:
+    case TControlKind::CheckBox:
+    case TControlKind::Button:
+      return WC_BUTTONW;
+    case TControlKind::Label:
+    case TControlKind::StatusLine:
+      break;
+  }
+  return WC_STATICW;
+}
+
+DWORD StyleOf(const TControlDesc& d) {
+  const DWORD tab = d.tabOrder >= 0 ? WS_TABSTOP : 0;
+  switch (d.kind) {
+    case TControlKind::Edit:
+      return tab | ES_AUTOHSCROLL;
+    case TControlKind::Memo:
+      // Without ES_AUTOHSCROLL a multi-line edit wraps its lines.
+      return ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | WS_VSCROLL;
+    case TControlKind::DropDown:
+      return tab | CBS_DROPDOWNLIST | WS_VSCROLL;
+    case TControlKind::RadioGroup:
+      return BS_GROUPBOX | WS_CLIPSIBLINGS;
+    case TControlKind::CheckBox:
+      return tab | BS_AUTOCHECKBOX;
+    case TControlKind::Button:
+      return tab | (d.id == TControlId::Button1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    case TControlKind::Label:
+      return SS_LEFT | SS_NOPREFIX;
+    case TControlKind::StatusLine:
+      return SS_CENTER | SS_NOPREFIX;
+  }
+  return 0;
+}
+
+DWORD ExStyleOf(TControlKind kind) {
+  return kind == TControlKind::Edit || kind == TControlKind::Memo ? WS_EX_CLIENTEDGE : 0;
+}
+
+int ControlIdOf(TControlId id, size_t index) {
+  if (id == TControlId::Button1) return IDOK;
+  if (id == TControlId::Button2) return IDCANCEL;
+  return 100 + static_cast<int>(index);
+}
+
+std::u16string MemoText(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const std::u16string& line : lines) {
+    if (!text.empty()) text += u"\r\n";
+    text += line;
+  }
+  return text;
+}
+
+HFONT MakeFont(const std::u16string& name, int pixels) {
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, Wide(name));
+}
+
+HWND MakeChild(HWND parent, const wchar_t* cls, const std::u16string& text, DWORD style,
+               DWORD exStyle, int id) {
+  return CreateWindowExW(exStyle, cls, Wide(text), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+}  // namespace
+
+int Win32View::Scale(int pixels) const {
+  return MulDiv(pixels, static_cast<int>(dpi_), USER_DEFAULT_SCREEN_DPI);
+}
+
+UINT Win32View::CurrentDpi() const {
+  // GetDpiForWindow exists from Windows 10 1607 on; before that the screen's dpi applies.
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpi) return getDpi(window_);
+  HDC dc = GetDC(window_);
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(window_, dc);
+  return static_cast<UINT>(dpi);
+}
+
+void Win32View::CreateFonts() {
+  const TWindowDesc& w = WindowLayout();
+  font_ = MakeFont(w.fontName, Scale(w.fontPixels));
+  for (Rendered& r : rendered_) {
+    if (r.desc->fontPixels != 0) r.ownFont = MakeFont(r.desc->fontName, Scale(r.desc->fontPixels));
+  }
+}
+
+void Win32View::DeleteFonts() {
+  for (Rendered& r : rendered_) {
+    if (r.ownFont) DeleteObject(r.ownFont);
+    r.ownFont = nullptr;
+  }
+  if (font_) DeleteObject(font_);
+  font_ = nullptr;
+}
+
+void Win32View::CreateControls() {
+  // Tab stops first, in their order: the dialog manager tabs in creation order.
+  for (const TControlDesc& d : ControlLayout()) rendered_.push_back(Rendered{&d});
+  std::stable_sort(rendered_.begin(), rendered_.end(), [](const Rendered& a, const Rendered& b) {
+    const int ta = a.desc->tabOrder < 0 ? INT_MAX : a.desc->tabOrder;
+    const int tb = b.desc->tabOrder < 0 ? INT_MAX : b.desc->tabOrder;
+    return ta < tb;
+  });
+
+  for (size_t i = 0; i < rendered_.size(); ++i) {
+    Rendered& r = rendered_[i];
+    const TControlDesc& d = *r.desc;
+    const int id = ControlIdOf(d.id, i);
+    if (d.kind == TControlKind::RadioGroup) {
+      // The first button opens the group and is its one tab stop; the arrow keys move between
+      // the two. The group box follows below, after every tab stop.
+      for (int k = 0; k < 2; ++k) {
+        const DWORD style = BS_AUTORADIOBUTTON | (k == 0 ? WS_GROUP | WS_TABSTOP : 0);
+        r.radio[k] = MakeChild(window_, WC_BUTTONW, d.items[static_cast<size_t>(k)], style, 0,
+                               1000 + 2 * static_cast<int>(i) + k);
+      }
+      continue;
+    }
+    const std::u16string& text = d.kind == TControlKind::Memo ? MemoText(d.items) : d.text;
+    r.hwnd =
+        MakeChild(window_, ClassOf(d.kind), text, StyleOf(d) | WS_GROUP, ExStyleOf(d.kind), id);
+    if (d.limit > 0) SendMessageW(r.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(d.limit), 0);
+    if (d.kind == TControlKind::DropDown) {
+      for (const std::u16string& item : d.items) {
+        SendMessageW(r.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+      }
+    }
+    // Without an input context the IME cannot start in this control.
+    if (d.imeOff) ImmAssociateContextEx(r.hwnd, nullptr, 0);
+  }
+  // Group boxes lie beneath their buttons in the z-order, so they never paint over them.
+  for (size_t i = 0; i < rendered_.size(); ++i) {
+    Rendered& r = rendered_[i];
+    if (r.desc->kind != TControlKind::RadioGroup) continue;
+    r.hwnd = MakeChild(window_, WC_BUTTONW, r.desc->text, StyleOf(*r.desc) | WS_GROUP, 0,
+                       ControlIdOf(r.desc->id, i));
+    if (r.desc->imeOff) ImmAssociateContextEx(r.hwnd, nullptr, 0);
+  }
+}
+
+void Win32View::ApplyDefaults() {
+  for (const Rendered& r : rendered_) {
+    const TControlDesc& d = *r.desc;
+    switch (d.kind) {
+      case TControlKind::DropDown:
+      case TControlKind::RadioGroup:
+        SetIndex(d.id, d.defaultIndex);
+        break;
+      case TControlKind::CheckBox:
+        SetChecked(d.id, d.defaultIndex == 1);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Win32View::PlaceWindow() {
+  const TWindowDesc& w = WindowLayout();
+  RECT rc{0, 0, Scale(w.clientWidth), Scale(w.clientHeight)};
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
+  using AdjustFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi = reinterpret_cast<AdjustFn>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+  if (adjustForDpi) {
+    adjustForDpi(&rc, style, FALSE, exStyle, dpi_);
+  } else {
+    AdjustWindowRectEx(&rc, style, FALSE, exStyle);
+  }
+  SetWindowPos(window_, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32View::PlaceRadioButtons(const Rendered& r, const RECT& box) {
+  // The buttons share the space under the title in two columns, as a radio group lays them out.
+  HDC dc = GetDC(window_);
+  HGDIOBJ old = SelectObject(dc, font_);
+  TEXTMETRICW tm;
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(window_, dc);
+  const int columnWidth = (box.right - box.left - Scale(10)) / 2;
+  const int top = box.top + tm.tmHeight + 1;
+  const int height = box.bottom - box.top - tm.tmHeight - Scale(5);
+  for (int k = 0; k < 2; ++k) {
+    MoveWindow(r.radio[k], box.left + Scale(8) + k * columnWidth, top, columnWidth, height, TRUE);
+  }
+}
+
+void Win32View::Place() {
+  const TWindowDesc& w = WindowLayout();
+  const int bottomBandTop = w.clientHeight - w.bottomBandHeight;
+  HDC dc = GetDC(window_);
+  for (Rendered& r : rendered_) {
+    const TControlDesc& d = *r.desc;
+    HFONT font = r.ownFont ? r.ownFont : font_;
+    const int top = d.top + (d.band == TBand::Bottom ? bottomBandTop : 0);
+    // Scaling both edges keeps neighbouring controls flush at any dpi.
+    RECT box{Scale(d.left), Scale(top), Scale(d.left + d.width), Scale(top + d.height)};
+    if (d.kind == TControlKind::Label) {
+      // A label is as large as its text.
+      HGDIOBJ old = SelectObject(dc, font);
+      SIZE extent;
+      GetTextExtentPoint32W(dc, Wide(d.text), static_cast<int>(d.text.size()), &extent);
+      SelectObject(dc, old);
+      box.right = box.left + extent.cx;
+      box.bottom = box.top + extent.cy;
+    }
+    for (HWND child : {r.hwnd, r.radio[0], r.radio[1]}) {
+      if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    MoveWindow(r.hwnd, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
+    if (d.kind == TControlKind::RadioGroup) PlaceRadioButtons(r, box);
+    if (d.kind == TControlKind::DropDown) {
+      // The closed list takes the table's height: the selection field's item height absorbs
+      // whatever border the combo box adds. The window's own height is the opened list's.
+      RECT closed;
+      GetWindowRect(r.hwnd, &closed);
+      const LRESULT item = SendMessageW(r.hwnd, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+      const LRESULT wanted = item + (box.bottom - box.top) - (closed.bottom - closed.top);
+      SendMessageW(r.hwnd, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+      const LRESULT row = SendMessageW(r.hwnd, CB_GETITEMHEIGHT, 0, 0);
+      MoveWindow(r.hwnd, box.left, box.top, box.right - box.left,
+                 box.bottom - box.top + static_cast<int>(row) * kDropDownRows + Scale(2), TRUE);
+    }
+  }
+  ReleaseDC(window_, dc);
+}

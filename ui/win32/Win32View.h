@@ -1,0 +1,90 @@
+// The dialog as one Win32 top-level window. It renders the layout table (Win32Render.cpp),
+// answers the view operations (Win32View.cpp) and routes the window's messages to TForm1
+// (Win32Window.cpp); it decides nothing itself.
+//
+// Ground rules the three files rely on:
+// - Controls are created in tab order, so the dialog manager (IsDialogMessageW in the message
+//   loop) walks them in that order; every control starts a WS_GROUP except a radio group's
+//   second button, so each radio group is one tab stop whose buttons the arrow keys move between.
+// - The table's pixels are for 96 dpi. The window scales every position, size and font by its
+//   own dpi and re-places everything when Windows moves it to a screen of another dpi.
+// - OK is IDOK and Cancel IDCANCEL, which the dialog manager sends for Enter and Esc.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "tool/Layout.h"
+#include "tool/View.h"
+
+class TForm1;
+
+class Win32View : public TView {
+ public:
+  Win32View() = default;
+  Win32View(const Win32View&) = delete;
+  Win32View& operator=(const Win32View&) = delete;
+  ~Win32View() override;
+
+  // Creates the hidden window with every control of the layout table at its default.
+  bool Create(HINSTANCE instance);
+  // The form whose handlers the window's buttons and closing call.
+  void Attach(TForm1& form) { form_ = &form; }
+  HWND Window() const { return window_; }
+  // Shows the window with the focus on the first control of the tab order.
+  void Show();
+
+  int GetIndex(TControlId id) override;
+  void SetIndex(TControlId id, int index) override;
+  std::u16string GetText(TControlId id) override;
+  void SetText(TControlId id, const std::u16string& text) override;
+  bool GetChecked(TControlId id) override;
+  void SetChecked(TControlId id, bool checked) override;
+  void SetItems(TControlId id, const std::vector<std::u16string>& items) override;
+  void GetPosition(int& left, int& top) override;
+  void SetPosition(int left, int top) override;
+  void SetStatus(const std::u16string& text) override;
+  void ShowMessage(const std::u16string& text, TMessageKind kind) override;
+  void FocusControl(TControlId id) override;
+  void Close() override;
+
+ private:
+  // One entry of the layout table and its windows; a radio group has a group box and two
+  // buttons, every other entry one window.
+  struct Rendered {
+    const TControlDesc* desc;
+    HWND hwnd = nullptr;
+    HWND radio[2] = {nullptr, nullptr};
+    HFONT ownFont = nullptr;  // a label in a font other than the window's
+  };
+
+  // Win32Render.cpp
+  void CreateControls();
+  void CreateFonts();
+  void DeleteFonts();
+  void Place();
+  void PlaceWindow();
+  void PlaceRadioButtons(const Rendered& r, const RECT& box);
+  void ApplyDefaults();
+  int Scale(int pixels) const;
+  UINT CurrentDpi() const;
+
+  // Win32Window.cpp
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT ControlColour(HDC dc, HWND control);
+  void OnClose();
+
+  const Rendered& Find(TControlId id) const;
+
+  HWND window_ = nullptr;
+  TForm1* form_ = nullptr;
+  std::vector<Rendered> rendered_;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  HFONT font_ = nullptr;  // the window's font, for every control
+  HBRUSH background_ = nullptr;
+  HBRUSH memoBackground_ = nullptr;
+  HWND lastFocus_ = nullptr;  // restored when the window is activated again
+  bool closed_ = false;
+};

@@ -1,0 +1,30 @@
+// w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
+// beside it; no command line is read.
+#include <windows.h>
+// Declared on top of windows.h.
+#include <commctrl.h>
+
+#include "Win32View.h"
+#include "tool/Unit1.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  // The window's caption is the application's title: it is the only window.
+  Win32View view;
+  if (!view.Create(instance)) return 1;
+  TForm1 form(view);
+  view.Attach(form);
+  form.FormShow();
+  view.Show();
+
+  MSG msg;
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // The dialog manager gives the window Tab, Enter, Esc and the Alt mnemonics.
+    if (view.Window() && IsDialogMessageW(view.Window(), &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return 0;
+}
