@@ -2,6 +2,7 @@
 // every value a routine keeps between its steps, and every result, is a double.
 #include <cmath>
 
+#include "ExtendedTrig.h"
 #include "MyFunc.h"
 
 namespace {
@@ -21,8 +22,8 @@ constexpr double kManyTurns = 360.0 * 1024;
 
 void RotatePoint(double x, double y, double cx, double cy, double angle, double& ox, double& oy) {
   const double a = static_cast<double>(angle * kDegToRad);
-  const long double c = std::cos(static_cast<long double>(a));
-  const long double s = std::sin(static_cast<long double>(a));
+  const long double c = CosExt(a);
+  const long double s = SinExt(a);
   const long double dx = static_cast<long double>(x) - cx;
   const long double dy = static_cast<long double>(y) - cy;
   ox = static_cast<double>(cx + dx * c - dy * s);

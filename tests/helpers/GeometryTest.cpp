@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "helpers/MyFunc.h"
 
@@ -53,9 +54,10 @@ TEST(VectorAngle, DirectionInRadians) {
   EXPECT_EQ(VectorAngle(1e-15, -1e-15), 0);
   EXPECT_EQ(VectorAngle(1, -1e-12), 0);
   EXPECT_EQ(VectorAngle(1, 0), 0);
-  EXPECT_NEAR(VectorAngle(-1, 0), M_PI, 1e-15);
-  EXPECT_EQ(VectorAngle(0, -1), -M_PI / 2 + 6.28318530717958);
-  EXPECT_NEAR(VectorAngle(0, 1), M_PI / 2, 1e-15);
+  EXPECT_NEAR(VectorAngle(-1, 0), std::numbers::pi, 1e-15);
+  // atan2 gives -pi/2, and the full turn of the 15-digit pi is added.
+  EXPECT_EQ(VectorAngle(0, -1), static_cast<double>(6.28318530717958L - std::numbers::pi / 2));
+  EXPECT_NEAR(VectorAngle(0, 1), std::numbers::pi / 2, 1e-15);
   EXPECT_LT(VectorAngle(1, -1e-9), 6.28318530717958);
   EXPECT_GT(VectorAngle(1, -1e-9), 6.28);
 }
