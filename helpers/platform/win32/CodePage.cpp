@@ -55,10 +55,23 @@ std::u16string DecodeAnsi(std::string_view bytes) {
 }
 
 std::string EncodeAnsi(std::u16string_view text) {
+  // Code page 932 holds nothing outside the basic plane: a surrogate pair, or a lone surrogate,
+  // becomes one "?" here (the converter would write one for each code unit).
+  std::u16string basic;
+  basic.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c < 0xD800 || c > 0xDFFF) {
+      basic += c;
+      continue;
+    }
+    basic += u'?';
+    if (c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+  }
   std::string out;
-  if (text.empty() || text.size() > INT_MAX / 2) return out;
-  const wchar_t* wide = reinterpret_cast<const wchar_t*>(text.data());
-  const int size = static_cast<int>(text.size());
+  if (basic.empty() || basic.size() > INT_MAX / 2) return out;
+  const wchar_t* wide = reinterpret_cast<const wchar_t*>(basic.data());
+  const int size = static_cast<int>(basic.size());
   const int bytes =
       WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, size, nullptr, 0, "?", nullptr);
   if (bytes <= 0) return out;
