@@ -130,8 +130,8 @@ TEST(WriteAttr, LayerGroupAndLayer) {
   RunWriteCases({
       {"hex, cached", [](TJGdata& g) { g.S_LGrp(2), g.S_LGrp(2), g.S_LGrp(10); }, {u"lg2", u"lgA"}},
       {"upper-case, no leading zeros",
-       [](TJGdata& g) { g.S_LGrp(15), g.S_Lay(16), g.S_Lay(255); },
-       {u"lgF", u"ly10", u"lyFF"}},
+       [](TJGdata& g) { g.S_LGrp(15), g.S_Lay(16), g.S_Lay(255), g.S_Lay(-1); },
+       {u"lgF", u"ly10", u"lyFF", u"lyFFFFFFFF"}},
       {"new group forces the layer",
        [](TJGdata& g) { g.S_Lay(3), g.S_LGrp(5), g.S_Lay(3); },
        {u"ly3", u"lg5", u"ly3"}},
