@@ -1,0 +1,74 @@
+#include "BatchView.h"
+
+#include <cstdio>
+
+#include "helpers/platform/Platform.h"
+#include "tool/Layout.h"
+
+TBatchView::TBatchView() {
+  for (const TControlDesc& d : ControlLayout()) {
+    if (d.id == TControlId::Label) continue;
+    Control& c = controls_[d.id];
+    switch (d.kind) {
+      case TControlKind::Edit:
+        c.text = d.text;
+        break;
+      case TControlKind::CheckBox:
+        c.checked = d.defaultIndex == 1;
+        break;
+      case TControlKind::DropDown:
+      case TControlKind::RadioGroup:
+        c.index = d.defaultIndex;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+int TBatchView::GetIndex(TControlId id) {
+  return controls_[id].index;
+}
+void TBatchView::SetIndex(TControlId id, int index) {
+  controls_[id].index = index;
+}
+std::u16string TBatchView::GetText(TControlId id) {
+  return controls_[id].text;
+}
+void TBatchView::SetText(TControlId id, const std::u16string& text) {
+  controls_[id].text = text;
+}
+bool TBatchView::GetChecked(TControlId id) {
+  return controls_[id].checked;
+}
+void TBatchView::SetChecked(TControlId id, bool checked) {
+  controls_[id].checked = checked;
+}
+void TBatchView::SetItems(TControlId id, const std::vector<std::u16string>&) {
+  // Only the selection matters without a window.
+  controls_[id].index = -1;
+}
+
+void TBatchView::GetPosition(int& left, int& top) {
+  left = left_;
+  top = top_;
+}
+
+void TBatchView::SetPosition(int left, int top) {
+  left_ = left;
+  top_ = top;
+}
+
+// Progress texts belong to a window; a headless run keeps standard error for its messages.
+void TBatchView::SetStatus(const std::u16string&) {}
+
+void TBatchView::ShowMessage(const std::u16string& text, TMessageKind) {
+  const std::string line = EncodeUtf8(text) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void TBatchView::FocusControl(TControlId) {}
+
+void TBatchView::Close() {
+  closed_ = true;
+}
