@@ -11,6 +11,7 @@
 // longest line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,14 +29,14 @@ class TLineFields {
   bool Empty() const { return n_ == 1 && start_[1] == 0; }
   // Field k; empty for a field that was never started.
   std::u16string_view operator[](int k) const {
-    if (k < 0 || k >= n_) return {};
+    if (k < 0 || k >= n_ || k >= kMaxFields) return {};
     return std::u16string_view(text_).substr(start_[k], start_[k + 1] - start_[k]);
   }
   double F(int k) const;
   int I(int k) const;
 
  private:
-  std::u16string text_;
-  int start_[kMaxFields + 1] = {};  // field k is text_[start_[k], start_[k + 1])
+  std::u16string text_;                // only grows; the fields use its first start_[n_] units
+  size_t start_[kMaxFields + 1] = {};  // field k is text_[start_[k], start_[k + 1])
   int n_ = 1;
 };

@@ -1,8 +1,10 @@
 // Reading the exchange file: the file itself, the dispatch of a line to its record, and the
 // records that describe the environment, the layers, the attributes in force and the indicated
 // points. Entity and grouping records are in ReadEntities.cpp.
+#include <iterator>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "JwwGaibu.h"
 #include "LineFields.h"
@@ -142,9 +144,38 @@ void TJGdata::ReadTempLine(std::u16string_view line) {
   TTempReader::Apply(*this, fields);
 }
 
+namespace {
+
+// For each first code unit of field 0 (ASCII; 128 for any other or none), the rows of
+// kRecordTests that can take the line, in table order: the rows whose keyword begins with that
+// unit plus the rows that do not look at the beginning ("contains" and the plain line). Most
+// lines then meet two or three rows instead of every one.
+struct TRowIndex {
+  static constexpr size_t kOther = 128;
+  std::vector<unsigned char> rows[kOther + 1];
+
+  TRowIndex() {
+    for (size_t r = 0; r < std::size(kRecordTests); ++r) {
+      const TRecordTest& t = kRecordTests[r];
+      const bool anyStart = t.form == TForm::Contains || t.form == TForm::Any;
+      for (size_t c = 0; c <= kOther; ++c) {
+        if (anyStart || (c < kOther && t.key[0] == c))
+          rows[c].push_back(static_cast<unsigned char>(r));
+      }
+    }
+  }
+  const std::vector<unsigned char>& For(std::u16string_view f0) const {
+    return rows[f0.empty() || f0[0] >= kOther ? kOther : f0[0]];
+  }
+};
+
+}  // namespace
+
 void TTempReader::Apply(TJGdata& g, const TLineFields& f) {
+  static const TRowIndex index;
   const std::u16string_view f0 = f[0];
-  for (const TRecordTest& t : kRecordTests) {
+  for (unsigned char r : index.For(f0)) {
+    const TRecordTest& t = kRecordTests[r];
     if (f.N() >= t.minN && f.N() <= t.maxN && KeywordMatches(t, f0)) {
       t.apply(g, f);
       return;
