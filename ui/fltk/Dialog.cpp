@@ -136,17 +136,17 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
     }
     case TControlKind::Memo: {
       std::string lines;
-      for (const std::u16string& line : c.items)
-        lines += (lines.empty() ? "" : "\n") + ToUtf8(line);
+      for (size_t i = 0; i < c.items.size(); ++i) lines += (i ? "\n" : "") + ToUtf8(c.items[i]);
       memoText_ = std::make_unique<Fl_Text_Buffer>();
       memoText_->text(lines.c_str());
       auto* memo = new Fl_Text_Display(c.left, c.top, c.width, c.height);
-      memo->buffer(memoText_.get());
       memo->color(Rgb(win.memoBackground));
       memo->textfont(font);
       memo->textsize(size);
       // A vertical scroll bar only: a long line is cut at the edge rather than scrolled to.
       memo->scrollbar_align(FL_ALIGN_RIGHT);
+      // Last: attaching the text lays out the lines and scroll bars with the settings above.
+      memo->buffer(memoText_.get());
       // Read-only and not a Tab stop: a widget without visible focus is skipped by Tab.
       memo->clear_visible_focus();
       return memo;

@@ -4,6 +4,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Input.H>
 #include <FL/fl_ask.H>
+#include <FL/x.H>
 
 #include "DropDown.h"
 #include "ImeSwitch.h"
@@ -56,6 +57,15 @@ void TFltkView::SetPosition(int left, int top) {
   window.position(left, top);
   // Placed exactly as stored, also where the window manager would choose another place.
   window.force_position(1);
+}
+
+void TFltkView::Show() {
+  TDialogWindow& window = dialog_.Window();
+  window.show();
+  // FLTK moves a new window onto the screen, leaving room for a title bar, while the stored
+  // position stands as it is, as on Windows. The window still holds that position, so the X
+  // window is moved back to it.
+  XMoveWindow(fl_display, fl_xid(&window), window.x(), window.y());
 }
 
 void TFltkView::SetStatus(const std::u16string& text) {

@@ -22,6 +22,8 @@ class TFltkView : public TView {
   void FocusControl(TControlId id) override;
   void Close() override;
 
+  // Shows the window where SetPosition put it.
+  void Show();
   // Close() was asked for; the program then runs FormClose while the window is still shown.
   bool Closed() const { return closed_; }
 

@@ -17,7 +17,7 @@ int main() {
 
   // The start-up steps fill and place the window before it appears.
   form.FormShow();
-  dialog.Window().show();
+  view.Show();
   while (!view.Closed() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
   // the generator's progress; the window goes when main returns.

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# The Linux dialog w317 under Xvfb, driven with xdotool. Each dialog runs from its own folder
+# with its own copy of the program, because the program works on the files in its own folder
+# and reads no command line.
+#
+#   tests/gui/fltk.sh BUILD_DIR      (BUILD_DIR holds bin/w317 and bin/w317-batch)
+#
+# Prints "PASS: name" or "FAIL: name" per check; exits non-zero when any check failed.
+set -u
+BUILD=$(cd "${1:?usage: tests/gui/fltk.sh BUILD_DIR}" && pwd)
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+W317=$BUILD/bin/w317
+BATCH=$BUILD/bin/w317-batch
+# Windows whose title begins with the program's name (xdotool's pattern cannot hold the
+# caption's Japanese part): the dialog, and while one is shown its message box.
+TITLE='^w317'
+FAILED=0
+
+pass() { echo "PASS: $1"; }
+fail() {
+  echo "FAIL: $1"
+  FAILED=1
+}
+# check NAME COMMAND...: one line per check.
+check() {
+  local name=$1
+  shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+for f in "$W317" "$BATCH"; do
+  [ -x "$f" ] || { fail "$(basename "$f") is built"; exit 1; }
+done
+
+TMP=$(mktemp -d)
+export DISPLAY=:92 LANG=C.UTF-8
+Xvfb :92 -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
+for _ in $(seq 50); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# The exchange file: the demo sample when there is one, else a line from (0, 0) to (1000, 0)
+# with indicated point 2 at (500, 800) at scale 100.
+EXCHANGE=$TMP/JWC_TEMP.TXT
+if [ -f "$ROOT/samples/demo/JWC_TEMP.TXT" ]; then
+  cp "$ROOT/samples/demo/JWC_TEMP.TXT" "$EXCHANGE"
+else
+  {
+    printf '\xef\xbb\xbf'
+    printf '%s\r\n' 'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
+      'hcw 3 3 3 3 3 3 3 3 3 3' 'hch 3 3 3 3 3 3 3 3 3 3' 'hcd 0 0 0 0 0 0 0 0 0 0' \
+      'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn1' 'hp2 500 800' '0 0 1000 0'
+  } >"$EXCHANGE"
+fi
+# Restored settings: the dialog at -20, 5, partly off the screen (a position is restored as
+# stored, without a check against the screen); an arrow length longer than its typing limit of 8.
+SETTINGS=$TMP/w283.dat
+{
+  printf '\xef\xbb\xbf'
+  printf '%s\r\n' -20 5 1 4 1 2 2 1 'L=' '' 0.5 2 2 3.0000000000000 15 2 0 0 1 0 0 0
+} >"$SETTINGS"
+
+# folder NAME [with-settings]: a work folder with the exchange file, the program and optionally
+# the settings file; a copy NAME.orig keeps what it held before the run.
+folder() {
+  local dir=$TMP/$1
+  mkdir -p "$dir"
+  cp "$EXCHANGE" "$W317" "$dir/"
+  [ "${2:-}" = with-settings ] && cp "$SETTINGS" "$dir/"
+  cp -a "$dir" "$dir.orig"
+}
+
+# start_dialog DIR: starts the dialog there and waits for its window; sets PID and WIN.
+start_dialog() {
+  (cd "$1" && exec ./w317) >"$1.log" 2>&1 &
+  PID=$!
+  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
+  [ -n "$WIN" ] && xdotool windowfocus --sync "$WIN"
+}
+
+# keys KEY...: key presses into the dialog.
+keys() {
+  xdotool windowfocus --sync "$WIN"
+  xdotool key --delay 40 "$@"
+}
+
+# ended: the dialog's process has ended within 10 seconds.
+ended() {
+  for _ in $(seq 100); do
+    kill -0 "$PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$PID" 2>/dev/null
+  return 1
+}
+
+windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
+
+# line FILE N: line N (from 1) of a settings file, without its byte-order mark and CR.
+line() { sed -n "${2}p" "$1" | sed $'s/^\xef\xbb\xbf//; s/\r$//'; }
+
+# batch NAME: the headless run on a fresh copy of the folder NAME.orig, for comparison.
+batch() {
+  cp -a "$TMP/$1.orig" "$TMP/$1.batch"
+  "$BATCH" --folder "$TMP/$1.batch" >/dev/null 2>&1
+}
+
+# --- OK with Enter on a restored dialog that the user moved ---
+folder enter with-settings
+start_dialog "$TMP/enter"
+check "the dialog opens where the settings file puts it" \
+  test "$(xdotool getwindowgeometry "$WIN" | sed -n 's/ *Position: \([0-9,-]*\).*/\1/p')" = -20,5
+xdotool windowmove --sync "$WIN" 230 140
+keys Return
+check "Enter closes the dialog" ended
+batch enter
+check "Enter writes the exchange file of the headless run" \
+  cmp -s "$TMP/enter/JWC_TEMP.TXT" "$TMP/enter.batch/JWC_TEMP.TXT"
+check "Enter saves the settings of the headless run" \
+  cmp -s <(tail -n +3 "$TMP/enter/w283.dat") <(tail -n +3 "$TMP/enter.batch/w283.dat")
+check "the saved position is where the window was" \
+  test "$(line "$TMP/enter/w283.dat" 1),$(line "$TMP/enter/w283.dat" 2)" = 230,140
+
+# --- Alt+Y on the dialog as restored: the same bytes as the headless run ---
+folder alty with-settings
+start_dialog "$TMP/alty"
+keys alt+y
+check "Alt+Y closes the dialog" ended
+batch alty
+check "Alt+Y writes both files byte for byte as the headless run" \
+  cmp -s "$TMP/alty/JWC_TEMP.TXT" "$TMP/alty.batch/JWC_TEMP.TXT" &&
+  cmp -s "$TMP/alty/w283.dat" "$TMP/alty.batch/w283.dat"
+
+# --- Esc and Alt+N leave every file as it was ---
+for key in Escape alt+n; do
+  folder "cancel-$key" with-settings
+  start_dialog "$TMP/cancel-$key"
+  xdotool windowmove --sync "$WIN" 300 200
+  keys "$key"
+  check "$key closes the dialog" ended
+  check "$key writes nothing" diff -r "$TMP/cancel-$key" "$TMP/cancel-$key.orig"
+done
+
+# --- OK without a settings file: no text type is chosen, so OK is refused ---
+folder refused
+start_dialog "$TMP/refused"
+keys Return
+for _ in $(seq 50); do
+  [ "$(windows)" -ge 2 ] && break
+  sleep 0.1
+done
+check "a refused OK shows its message in a second window" test "$(windows)" = 2
+check "a refused OK writes nothing" diff -r "$TMP/refused" "$TMP/refused.orig"
+MESSAGE=$(xdotool search --onlyvisible --name "$TITLE" | grep -vx "$WIN" | head -n 1)
+xdotool windowfocus --sync "$MESSAGE"
+xdotool key Return
+sleep 0.5
+check "the dialog stays open after the message" test "$(windows)" = 1 -a -d "/proc/$PID"
+# The refusal moved the focus to the text-type list: Down chooses its first item, and OK passes.
+keys Down Return
+check "OK passes once the text type is chosen" ended
+check "the refused check focused the text-type list" test "$(line "$TMP/refused/w283.dat" 5)" = 0
+
+# --- Every control in tab order, from the first list to the last field ---
+# Lists step with Down or Up, edits take typed text (Tab selects their text, typing replaces it),
+# check boxes toggle with Space, radio groups step with Right. The prefix gets 33 characters,
+# Japanese first; its typing limit of 32 keeps 32.
+folder tabs with-settings
+start_dialog "$TMP/tabs"
+keys Down Tab Down Tab Down Tab 2 Tab
+xdotool type --delay 40 "寸法xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+keys Tab s Tab minus 1 Tab Down Tab 4 Tab 3 0 Tab space Tab space Tab Up Tab Right Tab Right \
+  Tab space Tab space Tab 5 Tab 6 Tab 9 Return
+check "Tab and typing close the dialog with OK" ended
+EXPECTED="2 5 2 3 1 2 寸法xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx s -1 5 6 4 30 9 1 1 0 1 1 1"
+ACTUAL=$(for n in $(seq 3 22); do line "$TMP/tabs/w283.dat" "$n"; done | tr '\n' ' ')
+check "every control is reached in tab order and keeps what was entered" \
+  test "$ACTUAL" = "$EXPECTED "
+
+exit $FAILED
