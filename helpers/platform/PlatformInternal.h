@@ -10,8 +10,10 @@
 // Malformed sequences become U+FFFD; decoding never stops early.
 std::u16string DecodeUtf8(std::string_view bytes);
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
-// Code page 932 (platform specific).
+// Code page 932 (platform specific). The platform converters differ in a few one-way mappings;
+// EncodeAnsi keeps only the characters that decode back to themselves.
 std::u16string DecodeAnsi(std::string_view bytes);
+std::string EncodeCodePage(std::u16string_view text);
 
 // Reads the whole file (platform specific). False when it cannot be read.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);

@@ -46,6 +46,9 @@ TEST(DecodeText, ReplacesMalformedBytes) {
       {"a\x82"s, TTextEncoding::Ansi, u"a\uFFFD"},
       {"\x82 b"s, TTextEncoding::Ansi, u"\uFFFD b"},
       {"\x90\xA1\x82\x7F\x96\x40"s, TTextEncoding::Ansi, u"寸\uFFFD\x7F法"},
+      // Single bytes with no character in code page 932, alone and after a lead byte.
+      {"\x80\xA0\xFD\xFE\xFF"s, TTextEncoding::Ansi, u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\x82\x80"s, TTextEncoding::Ansi, u"\uFFFD\uFFFD"},
       // UTF-8: a stray byte, a truncated sequence, an overlong form, an encoded surrogate, a
       // value above U+10FFFF; each maximal bad part is one U+FFFD.
       {"\xEF\xBB\xBF"
@@ -100,6 +103,9 @@ TEST(EncodeText, CodePage932) {
   EXPECT_EQ(EncodeAnsi(u"\xD83Dx"), "?x");
   EXPECT_EQ(EncodeAnsi(u"x\xDE00"), "x?");
   EXPECT_EQ(EncodeAnsi(u"a\0b"s), "a\0b"s);
+  // Look-alikes that one converter maps one way are not held: they would not read back.
+  EXPECT_EQ(EncodeAnsi(u"\u301C\uFF5E"), "?\x81\x60");
+  EXPECT_EQ(EncodeAnsi(u"\u00A5\u2212\u0080\uF8F0"), "????");
 }
 
 TEST(EncodeText, Utf8) {

@@ -67,7 +67,7 @@ std::u16string DecodeAnsi(std::string_view bytes) {
   return out;
 }
 
-std::string EncodeAnsi(std::u16string_view text) {
+std::string EncodeCodePage(std::u16string_view text) {
   std::string utf16;
   utf16.reserve(text.size() * 2);
   for (const char16_t c : text) {
