@@ -35,8 +35,21 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
 
 bool FileExistsSafe(std::u16string_view name) {
   if (name.empty()) return false;
-  const DWORD attributes = GetFileAttributesW(TextToPath(name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const std::filesystem::path path = TextToPath(name);
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    return !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  }
+  // A symbolic link: opening it follows the link, and the handle tells what it leads to.
+  const HANDLE file =
+      CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION info;
+  const bool ok = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return ok && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool DeleteFileSafe(std::u16string_view name) {
