@@ -63,14 +63,39 @@ SETTINGS=$TMP/w283.dat
   printf '%s\r\n' -20 5 1 4 1 2 2 1 'L=' '' 0.5 2 2 3.0000000000000 15 2 0 0 1 0 0 0
 } >"$SETTINGS"
 
-# folder NAME [with-settings]: a work folder with the exchange file, the program and optionally
-# the settings file; a copy NAME.orig keeps what it held before the run.
+# A line of length 0 at scale 100.
+ZERO=$TMP/zero.txt
+{
+  printf '\xef\xbb\xbf'
+  printf '%s\r\n' 'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' 'cn1' \
+    'hp2 500 800' '500 500 500 500'
+} >"$ZERO"
+
+# folder NAME [with-settings] [EXCHANGE_FILE]: a work folder with an exchange file, the program
+# and optionally the settings file; a copy NAME.orig keeps what it held before the run.
 folder() {
   local dir=$TMP/$1
   mkdir -p "$dir"
-  cp "$EXCHANGE" "$W317" "$dir/"
+  cp "$W317" "$dir/"
+  cp "${3:-$EXCHANGE}" "$dir/JWC_TEMP.TXT"
   [ "${2:-}" = with-settings ] && cp "$SETTINGS" "$dir/"
   cp -a "$dir" "$dir.orig"
+}
+
+# message_shown: a second window, the message box, appears within 5 seconds; sets MESSAGE.
+message_shown() {
+  for _ in $(seq 50); do
+    MESSAGE=$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | grep -vx "$WIN" | head -n 1)
+    [ -n "$MESSAGE" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# dismiss: Enter on the message box.
+dismiss() {
+  xdotool windowfocus --sync "$MESSAGE"
+  xdotool key Return
 }
 
 # start_dialog DIR: starts the dialog there and waits for its window; sets PID and WIN.
@@ -148,21 +173,28 @@ done
 folder refused
 start_dialog "$TMP/refused"
 keys Return
-for _ in $(seq 50); do
-  [ "$(windows)" -ge 2 ] && break
-  sleep 0.1
-done
-check "a refused OK shows its message in a second window" test "$(windows)" = 2
+check "a refused OK shows its message in a second window" message_shown
 check "a refused OK writes nothing" diff -r "$TMP/refused" "$TMP/refused.orig"
-MESSAGE=$(xdotool search --onlyvisible --name "$TITLE" | grep -vx "$WIN" | head -n 1)
-xdotool windowfocus --sync "$MESSAGE"
-xdotool key Return
+dismiss
 sleep 0.5
 check "the dialog stays open after the message" test "$(windows)" = 1 -a -d "/proc/$PID"
 # The refusal moved the focus to the text-type list: Down chooses its first item, and OK passes.
 keys Down Return
 check "OK passes once the text type is chosen" ended
 check "the refused check focused the text-type list" test "$(line "$TMP/refused/w283.dat" 5)" = 0
+
+# --- A line of length 0: OK shows the zero-length message, then the dialog closes ---
+folder zero with-settings "$ZERO"
+start_dialog "$TMP/zero"
+keys Return
+check "a zero length shows its message" message_shown
+dismiss
+check "the dialog closes after the zero-length message" ended
+batch zero
+check "a zero length leaves the exchange file as it was" \
+  cmp -s "$TMP/zero/JWC_TEMP.TXT" "$TMP/zero.orig/JWC_TEMP.TXT"
+check "a zero length saves the settings of the headless run" \
+  cmp -s "$TMP/zero/w283.dat" "$TMP/zero.batch/w283.dat"
 
 # --- Every control in tab order, from the first list to the last field ---
 # Lists step with Down or Up, edits take typed text (Tab selects their text, typing replaces it),
