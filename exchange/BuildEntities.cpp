@@ -11,8 +11,9 @@
 
 namespace {
 
-// Coincident points, zero radii and zero directions are decided on this absolute tolerance; the
-// differences are taken in extended precision.
+// Coincident points, zero radii and zero directions are decided on this absolute tolerance. It is
+// the double nearest 1e-10, so a value given as 1e-10 lies exactly on it (a radius of 1e-10 is
+// zero); differences of coordinates are taken in extended precision.
 constexpr double kTol = 1e-10;
 
 bool IsZero(long double v) {
@@ -51,6 +52,19 @@ std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
   const long double step = 1e-10L;
   const long double rounded = std::trunc(len / step + 0.5L) * step;
   return FloatToText(static_cast<double>(rounded));
+}
+
+void SetDisc(TJwwEntSldC& e, int color, double ax, double ay, double ar, double ah, double aka,
+             double asa, double ada, int acod) {
+  e.Color = color;
+  e.cx = ax;
+  e.cy = ay;
+  e.cr = ar;
+  e.he = ah;
+  e.ka = aka;
+  e.sa = asa;
+  e.da = ada;
+  e.fl = acod;
 }
 
 // A ring needs a positive inner radius below the outer one.
@@ -220,32 +234,14 @@ void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, d
                        double ada, int acod) {
   if (ar <= kTol || IsZero(ah)) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
-  TJwwEntSldC& e = AddEnt(kSolidC, EntSldC, EntSldCN);
-  e.Color = w_SlCol;
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.he = ah;
-  e.ka = aka;
-  e.sa = asa;
-  e.da = ada;
-  e.fl = acod;
+  SetDisc(AddEnt(kSolidC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
   if (ar <= kTol || IsZero(ah)) return;
   if (acod != 0 && acod != 100) return;
-  TJwwEntSldC& e = AddEnt(kSolidE, EntSldE, EntSldEN);
-  e.Color = w_SlCol;
-  e.cx = ax;
-  e.cy = ay;
-  e.cr = ar;
-  e.he = ah;
-  e.ka = aka;
-  e.sa = asa;
-  e.da = ada;
-  e.fl = acod;
+  SetDisc(AddEnt(kSolidE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
