@@ -159,14 +159,33 @@ check "Alt+Y writes both files byte for byte as the headless run" \
   cmp -s "$TMP/alty/JWC_TEMP.TXT" "$TMP/alty.batch/JWC_TEMP.TXT" &&
   cmp -s "$TMP/alty/w283.dat" "$TMP/alty.batch/w283.dat"
 
-# --- Esc and Alt+N leave every file as it was ---
-for key in Escape alt+n; do
-  folder "cancel-$key" with-settings
-  start_dialog "$TMP/cancel-$key"
+# --- Esc, Alt+N and the close box leave every file as it was ---
+# Xvfb runs no window manager, so the close box is played by the message a window manager sends
+# when it is clicked: WM_DELETE_WINDOW.
+cc -x c -o "$TMP/close-box" - -lX11 <<'EOF_C'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
+  if (!d || argc < 2) return 1;
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = strtoul(argv[1], NULL, 0);
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+  XCloseDisplay(d);
+  return 0;
+}
+EOF_C
+for way in Escape alt+n close-box; do
+  folder "cancel-$way" with-settings
+  start_dialog "$TMP/cancel-$way"
   xdotool windowmove --sync "$WIN" 300 200
-  keys "$key"
-  check "$key closes the dialog" ended
-  check "$key writes nothing" diff -r "$TMP/cancel-$key" "$TMP/cancel-$key.orig"
+  if [ $way = close-box ]; then "$TMP/close-box" "$WIN"; else keys "$way"; fi
+  check "$way closes the dialog" ended
+  check "$way writes nothing" diff -r "$TMP/cancel-$way" "$TMP/cancel-$way.orig"
 done
 
 # --- OK without a settings file: no text type is chosen, so OK is refused ---
