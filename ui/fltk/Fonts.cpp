@@ -14,8 +14,8 @@ struct TFontMap {
   const char* xftName;
 };
 
-// Tahoma is a proportional sans font: IPA P Gothic is its proportional Japanese counterpart.
-// "ＭＳ ゴシック" is a fixed-pitch Gothic: IPA Gothic is the same design on Linux.
+// Tahoma is a proportional sans-serif font: IPA P Gothic is a proportional Japanese sans-serif.
+// "ＭＳ ゴシック" is a fixed-pitch Japanese Gothic, and so is IPA Gothic.
 const TFontMap kFonts[] = {
     {u"Tahoma", " IPAPGothic"},
     {u"ＭＳ ゴシック", " IPAGothic"},

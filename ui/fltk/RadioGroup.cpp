@@ -22,8 +22,10 @@ TRadioGroup::TRadioGroup(int x, int y, int w, int h, const std::u16string& title
   copy_label(ToUtf8(title).c_str());
   labelfont(font);
   labelsize(fontPixels);
-  // The title is drawn by draw() on the frame, not by FLTK's label placement.
+  // draw() puts the title on the frame; an inside alignment keeps the window from drawing it a
+  // second time as an outside label.
   align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+  // The buttons fill one row below the title, inset from the frame as on Windows.
   const int margin = 8;
   const int rowTop = y + fontPixels + 2;
   const int rowHeight = h - (rowTop - y) - 4;
