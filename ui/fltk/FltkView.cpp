@@ -79,13 +79,13 @@ void TFltkView::SetStatus(const std::u16string& text) {
 
 void TFltkView::ShowMessage(const std::u16string& text, TMessageKind kind) {
   fl_message_title(ToUtf8(WindowLayout().caption).c_str());
+  // Both boxes have one button; "OK" replaces FLTK's "Close".
+  fl_close = "OK";
+  // The icons match the Windows program: a warning for a refused OK, information otherwise.
   if (kind == TMessageKind::Plain) {
-    // fl_message offers one button; "OK" replaces its default "Close".
-    fl_close = "OK";
-    fl_message("%s", ToUtf8(text).c_str());
+    fl_alert("%s", ToUtf8(text).c_str());
   } else {
-    // The confirmation kind: a question-mark icon and a single OK button.
-    fl_choice("%s", nullptr, fl_ok, nullptr, ToUtf8(text).c_str());
+    fl_message("%s", ToUtf8(text).c_str());
   }
 }
 
