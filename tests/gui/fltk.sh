@@ -41,6 +41,10 @@ for _ in $(seq 50); do
   xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.1
 done
+xdotool getmouselocation >/dev/null 2>&1 || {
+  fail "Xvfb runs on $DISPLAY"
+  exit 1
+}
 
 # The exchange file: the demo sample when there is one, else a line from (0, 0) to (1000, 0)
 # with indicated point 2 at (500, 800) at scale 100.
@@ -133,6 +137,9 @@ batch() {
   "$BATCH" --folder "$TMP/$1.batch" >/dev/null 2>&1
 }
 
+# same_files A B: the exchange and settings files of folder A equal those of folder B.
+same_files() { cmp -s "$1/JWC_TEMP.TXT" "$2/JWC_TEMP.TXT" && cmp -s "$1/w283.dat" "$2/w283.dat"; }
+
 # --- OK with Enter on a restored dialog that the user moved ---
 folder enter with-settings
 start_dialog "$TMP/enter"
@@ -156,8 +163,7 @@ keys alt+y
 check "Alt+Y closes the dialog" ended
 batch alty
 check "Alt+Y writes both files byte for byte as the headless run" \
-  cmp -s "$TMP/alty/JWC_TEMP.TXT" "$TMP/alty.batch/JWC_TEMP.TXT" &&
-  cmp -s "$TMP/alty/w283.dat" "$TMP/alty.batch/w283.dat"
+  same_files "$TMP/alty" "$TMP/alty.batch"
 
 # --- Esc, Alt+N and the close box leave every file as it was ---
 # Xvfb runs no window manager, so the close box is played by the message a window manager sends
