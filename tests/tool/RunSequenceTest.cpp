@@ -27,6 +27,11 @@ TEST(RunSequence, StartsWithoutFilesFromTheInitialModel) {
   EXPECT_EQ(list.items, expected);
   EXPECT_EQ(list.index, -1);
   EXPECT_NE(h.form.JG, nullptr);
+  // Without a text type OK is refused.
+  h.form.Button1Click();
+  ASSERT_EQ(h.view.messages.size(), 1u);
+  EXPECT_EQ(h.view.messages[0].text, u"寸法値の文字種類を指定して下さい");
+  EXPECT_EQ(h.view.closeCount, 0);
 }
 
 TEST(RunSequence, ListsTheHostsTextTypes) {
