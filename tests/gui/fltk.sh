@@ -165,7 +165,7 @@ batch alty
 check "Alt+Y writes both files byte for byte as the headless run" \
   same_files "$TMP/alty" "$TMP/alty.batch"
 
-# --- Esc, Alt+N and the close box leave every file as it was ---
+# --- Esc, Alt+N, Enter on Cancel and the close box leave every file as it was ---
 # Xvfb runs no window manager, so the close box is played by the message a window manager sends
 # when it is clicked: WM_DELETE_WINDOW.
 cc -x c -o "$TMP/close-box" - -lX11 <<'EOF_C'
@@ -185,13 +185,16 @@ int main(int argc, char** argv) {
   return 0;
 }
 EOF_C
-for way in Escape alt+n close-box; do
-  folder "cancel-$way" with-settings
-  start_dialog "$TMP/cancel-$way"
+# Shift+Tab from the first control reaches the Cancel button, which then takes Enter.
+n=0
+for way in Escape alt+n "shift+Tab Return" close-box; do
+  n=$((n + 1))
+  folder "cancel-$n" with-settings
+  start_dialog "$TMP/cancel-$n"
   xdotool windowmove --sync "$WIN" 300 200
-  if [ $way = close-box ]; then "$TMP/close-box" "$WIN"; else keys "$way"; fi
+  if [ "$way" = close-box ]; then "$TMP/close-box" "$WIN"; else keys $way; fi
   check "$way closes the dialog" ended
-  check "$way writes nothing" diff -r "$TMP/cancel-$way" "$TMP/cancel-$way.orig"
+  check "$way writes nothing" diff -r "$TMP/cancel-$n" "$TMP/cancel-$n.orig"
 done
 
 # --- OK without a settings file: no text type is chosen, so OK is refused ---

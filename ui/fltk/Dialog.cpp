@@ -17,6 +17,7 @@
 #include "DropDown.h"
 #include "Fonts.h"
 #include "ImeSwitch.h"
+#include "PushButton.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
 
@@ -163,8 +164,12 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
     }
     case TControlKind::Button: {
       const bool ok = c.id == TControlId::Button1;
-      Fl_Button* button = ok ? new Fl_Return_Button(c.left, c.top, c.width, c.height)
-                             : new Fl_Button(c.left, c.top, c.width, c.height);
+      Fl_Button* button = nullptr;
+      if (ok) {
+        button = new Fl_Return_Button(c.left, c.top, c.width, c.height);
+      } else {
+        button = new TPushButton(c.left, c.top, c.width, c.height);
+      }
       button->copy_label(text.c_str());
       button->labelfont(font);
       button->labelsize(size);
