@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -12,19 +14,23 @@ constexpr int kExactPrecision = 766;
 // correctly rounded digits hide which side of the half the exact value lies on.
 constexpr int kGuardDigits = 10;
 
-// Digits of a positive finite value in scientific form with `precision` fraction digits,
-// correctly rounded by to_chars (exact when precision is kExactPrecision).
+// Digits of a positive finite value in scientific form: the shortest digits that read back as the
+// value (precision < 0), or `precision` fraction digits correctly rounded (exact when precision is
+// kExactPrecision).
 TDecimalDigits ScientificDigits(double magnitude, int precision) {
   char buf[kExactPrecision + 32];
   const auto result =
-      std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision);
+      precision < 0 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific)
+                    : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                    precision);
+  const std::string_view text(buf, static_cast<size_t>(result.ptr - buf));
+  const size_t e = text.find('e');
   TDecimalDigits d;
-  const char* p = buf;
-  for (; p < result.ptr && *p != 'e'; ++p) {
-    if (*p != '.') d.digits.push_back(*p);
-  }
+  d.digits.reserve(e);
+  d.digits += text[0];
+  if (e > 2) d.digits += text.substr(2, e - 2);
   int exp10 = 0;
-  if (p < result.ptr) std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exp10);
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), result.ptr, exp10);
   d.exponent = exp10 + 1;
   return d;
 }
@@ -58,9 +64,18 @@ void RoundAtDigit(TDecimalDigits& d, int count, char roundUpFrom) {
 TDecimalDigits RoundedDigits(double value, int significant) {
   const double magnitude = std::fabs(value);
   if (magnitude == 0) return TDecimalDigits{};
-  TDecimalDigits d = ScientificDigits(magnitude, significant + kGuardDigits - 1);
-  if (d.digits.compare(significant, kGuardDigits, "5000000000") == 0) {
-    d = ScientificDigits(magnitude, kExactPrecision);
+  // When the shortest digits that read back as a normal value are no more than asked for, they
+  // are the rounded exact value: the double lies closer to them than to any other decimal of that
+  // length, as long as the length is at most 15 (subnormals have too few bits for this).
+  TDecimalDigits d;
+  if (significant <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+    d = ScientificDigits(magnitude, -1);
+  }
+  if (d.digits.empty() || static_cast<int>(d.digits.size()) > significant) {
+    d = ScientificDigits(magnitude, significant + kGuardDigits - 1);
+    if (d.digits.compare(significant, kGuardDigits, "5000000000") == 0) {
+      d = ScientificDigits(magnitude, kExactPrecision);
+    }
   }
   d.negative = value < 0;
   RoundAtDigit(d, significant, '5');

@@ -1,6 +1,7 @@
 // FloatToText: the general 15-digit form of a double.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "DecimalDigits.h"
 #include "MyFunc.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr int kSignificant = 15;
 
-std::u16string Widen(const std::string& ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
-}
-
 }  // namespace
 
 std::u16string FloatToText(double value) {
@@ -20,20 +17,33 @@ std::u16string FloatToText(double value) {
   if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
   const TDecimalDigits d = RoundedDigits(value, kSignificant);
   if (d.digits.empty()) return u"0";
-  std::string out = d.negative ? "-" : "";
-  const int size = static_cast<int>(d.digits.size());
+  const std::string_view digits = d.digits;
+  const int size = static_cast<int>(digits.size());
+  std::u16string out;
+  out.reserve(24);
+  if (d.negative) out += u'-';
+  const auto append = [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); };
   if (d.exponent >= -3 && d.exponent <= kSignificant) {
     if (d.exponent <= 0) {
-      out += "0." + std::string(-d.exponent, '0') + d.digits;
+      out += u"0.";
+      out.append(static_cast<size_t>(-d.exponent), u'0');
+      append(digits);
     } else if (size <= d.exponent) {
-      out += d.digits + std::string(d.exponent - size, '0');
+      append(digits);
+      out.append(static_cast<size_t>(d.exponent - size), u'0');
     } else {
-      out += d.digits.substr(0, d.exponent) + "." + d.digits.substr(d.exponent);
+      append(digits.substr(0, d.exponent));
+      out += u'.';
+      append(digits.substr(d.exponent));
     }
   } else {
-    out += d.digits[0];
-    if (size > 1) out += "." + d.digits.substr(1);
-    out += "E" + std::to_string(d.exponent - 1);
+    out += digits[0];
+    if (size > 1) {
+      out += u'.';
+      append(digits.substr(1));
+    }
+    out += u'E';
+    append(std::to_string(d.exponent - 1));
   }
-  return Widen(out);
+  return out;
 }

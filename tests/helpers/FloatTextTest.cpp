@@ -39,6 +39,8 @@ TEST(FloatToText, WritesTheGeneralForm) {
       {2.97631445163403E-14, u"2.97631445163403E-14"},
       {-1234.5678, u"-1234.5678"},
       {std::numeric_limits<double>::denorm_min(), u"4.94065645841247E-324"},
+      {1e-310, u"9.99999999999997E-311"},
+      {std::numeric_limits<double>::min(), u"2.2250738585072E-308"},
       {std::numeric_limits<double>::max(), u"1.79769313486232E308"},
   };
   for (const Case& c : cases) EXPECT_EQ(FloatToText(c.value), c.expected) << c.value;
