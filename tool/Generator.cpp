@@ -58,7 +58,8 @@ bool Finite(TPoint p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Step 7: the text type of the value.
+// The text type of the value: a numbered one, or the host's current one (free size when that
+// is 0, No1 when it is out of range).
 void ChooseTextType(const TJGdata& g, int textType, TDimPlan& plan) {
   int n = textType;
   if (n < 1 || n > 10) {
@@ -86,7 +87,7 @@ std::u16string Affix(const std::u16string& s) {
   return StripSpaces(s).empty() ? std::u16string() : s;
 }
 
-// Step 8: the value text.
+// The value text: rounded, formatted, trimmed, widened, with prefix, unit and suffix.
 std::u16string ValueText(double length, const TDimSettings& s) {
   double L = length;
   if (s.ValueUnit == 1) L = static_cast<double>(static_cast<LD>(L) / 1000);
@@ -99,7 +100,7 @@ std::u16string ValueText(double length, const TDimSettings& s) {
   return text + Affix(s.Suffix);
 }
 
-// Steps 12 and 13: the marker at `at`, pointing away from `other` unless reversed (r = 180).
+// The marker at `at`, pointing away from `other` unless reversed (r = 180).
 TMarkerPlan PlanMarker(int kind, TPoint at, TPoint other, double r, double g, double S,
                        const TDimSettings& s) {
   TMarkerPlan m;
@@ -138,19 +139,19 @@ bool Finite(const TDimPlan& p) {
          std::isfinite(p.dirY) && Finite(p.start) && Finite(p.end);
 }
 
-// Steps 1 to 4, 6 to 9 and 11 to 13 without writing anything. False when there is nothing to
+// Every value the dimension writes, without writing anything. False when there is nothing to
 // draw: no line entity, a dimension of length 0, or a value that is not finite.
 bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   if (g.EntLineN < 1) return false;
 
-  // 1. Paper distances become drawing distances of the current layer group.
+  // Paper distances become drawing distances of the current layer group.
   const double S = g.LGrpScale[g.CurLGrp];
   const double t = static_cast<LD>(s.TextGap) * S;
   const double G = static_cast<LD>(s.ExtGap) * S;
   const double F = static_cast<LD>(s.ExtOver) * S;
   const double gOver = static_cast<LD>(s.RevOver) * S;
 
-  // 2. The measured line at the current group's scale. A group of scale 0 is taken as already
+  // The measured line at the current group's scale. A group of scale 0 is taken as already
   // at the current scale.
   const TJwwEntLine& line = g.EntLine[0];
   const double lineScale = g.LGrpScale[line.att.LGrp];
@@ -163,17 +164,17 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   const double A = VectorAngleDeg(static_cast<double>(static_cast<LD>(P2.x) - P1.x),
                                   static_cast<double>(static_cast<LD>(P2.y) - P1.y));
 
-  // 3. Turned flat about P1, the dimension line lies at height Q.y; D1, D2 turned back.
+  // Turned flat about P1, the dimension line lies at height Q.y; D1, D2 turned back.
   const TPoint Q2 = Rotate(P2.x, P2.y, P1, -A);
   const TPoint Q = Rotate(P.x, P.y, P1, -A);
   plan.D1 = Rotate(P1.x, Q.y, P1, A);
   plan.D2 = Rotate(Q2.x, Q.y, P1, A);
 
-  // 4. Zero test on the unconverted, unrounded length.
+  // Zero test on the unconverted, unrounded length.
   const double L = Distance(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y);
   if (std::fabs(L) < 1e-10L) return false;
 
-  // 6. Extension lines, only when the dimension line lies beyond the gap.
+  // Extension lines, only when the dimension line lies beyond the gap.
   plan.extLines = std::fabs(static_cast<LD>(Q.y) - P1.y) - G > 1e-10L;
   if (plan.extLines) {
     const LD sigma = Q.y >= P1.y ? 1 : -1;
@@ -184,11 +185,11 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
     plan.ext[1][1] = Rotate(Q2.x, static_cast<double>(Q.y + tau * F), P1, A);
   }
 
-  // 7, 8. Text type and value.
+  // Text type and value.
   ChooseTextType(g, s.TextType, plan);
   plan.text = ValueText(L, s);
 
-  // 9. The text is centred on the dimension line and always reads from left to right.
+  // The text is centred on the dimension line and always reads from left to right.
   const double w = MeasureText(plan.text, plan.W, plan.D);
   double U = NormalizeDeg(A);
   if (U >= 180) U = static_cast<double>(static_cast<LD>(U) - 180);
@@ -201,12 +202,12 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   plan.dirX = static_cast<double>(10 * std::cos(Radians(U)));
   plan.dirY = static_cast<double>(10 * std::sin(Radians(U)));
 
-  // 11. One decision for both ends: the markers turn inwards when they do not fit.
+  // One decision for both ends: the markers turn inwards when they do not fit.
   const double V1 = MarkerRoom(s.StartMark, s) * S;
   const double V2 = MarkerRoom(s.EndMark, s) * S;
   const double r = static_cast<LD>(V1) + V2 > L ? 180 : 0;
 
-  // 12, 13.
+  // The markers at D1 and D2.
   plan.start = PlanMarker(s.StartMark, plan.D1, plan.D2, r, gOver, S, s);
   plan.end = PlanMarker(s.EndMark, plan.D2, plan.D1, r, gOver, S, s);
   return Finite(plan);
@@ -241,7 +242,7 @@ void TForm1::RunGaibuProc() {
   }
   view_.SetStatus(u"処理中です");
 
-  // 5. Everything is drawn with the host's current attributes.
+  // Everything is drawn with the host's current attributes.
   TJGdata& g = *JG;
   g.S_LGrp(g.CurLGrp);
   g.S_Lay(g.CurLay);
@@ -251,13 +252,13 @@ void TForm1::RunGaibuProc() {
   g.S_Wid(g.CurWid);
   g.S_Font(g.CurFont);
 
-  // 6. Extension lines, start first.
+  // Extension lines, start first.
   if (plan.extLines) {
     WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
     WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
   }
 
-  // 10. Dimension line and value: two entities, or one dimension entity.
+  // Dimension line and value: two entities, or one dimension entity.
   if (!s.DimEntity) {
     WriteLine(g, plan.D1, plan.D2);
     g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
@@ -270,11 +271,11 @@ void TForm1::RunGaibuProc() {
             plan.text);
   }
 
-  // 12, 13.
+  // Start marker, then end marker.
   WriteMarker(g, plan.start, s.MarkScale);
   WriteMarker(g, plan.end, s.MarkScale);
 
-  // 14. The host's own text type back, then the file.
+  // The host's own text type back, then the file.
   g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
   view_.SetStatus(u"ファイル生成中です");
   g.SaveTempFile(AppFolder + u"JWC_TEMP.TXT");
