@@ -18,7 +18,7 @@ TEST(ReadEntities, FieldsOfEachKind) {
   Feed(g, {u"lc10 77", u"pn6", u"ci 1 2 3", u"ci 1 2 3 4 5 6 7", u"pt 8 9", u"pt 1 2 3 4 5",
            u"BL 5 6 \u90E8\u54C1 x", u"sc 1 2 3 4 5 6 7 8", u"se 9 8 7 6 5 4 3 2",
            u"so 1 2 3 4 5 6 7 8.5", u"sg 8 7 6 5 4 3 2 1.5", u"1 2 3 4"});
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kCircle, kArc, kPoint, kMark, kBlock, kSolidC, kSolidE,
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kCircle, kArc, kPoint, kMark, kBlock, kSolidC, kSolidE,
                                         kSolidO, kSolidG, kLine}));
   EXPECT_TRUE(IndexConsistent(g));
 
@@ -186,7 +186,7 @@ TEST(ReadDimensions, MessageLineAndTextMakeADimension) {
   EXPECT_EQ(g.EntDimN, 1);
   EXPECT_EQ(g.EntLineN, 1);
   EXPECT_EQ(g.EntTextN, 1);
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kLine, kText, kDim}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kLine, kText, kDim}));
   EXPECT_TRUE(IndexConsistent(g));
   const TJwwEntDim& d = g.EntDim[0];
   EXPECT_EQ(d.att.Col, 5);
@@ -207,7 +207,7 @@ TEST(ReadDimensions, MessageLineAndTextMakeADimension) {
 TEST(ReadDimensions, OtherTextEndsTheDimensionAndLosesTheLine) {
   TJGdata g;
   Feed(g, {u"msg", u"10 20 30 40", u"ch 1 2 3 4 \"a", u"cs 5 6 7 8 \"b"});
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kText, kText}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kText, kText}));
   EXPECT_EQ(g.EntText[0].no, 0);
   EXPECT_EQ(g.EntText[1].no, 2);
   EXPECT_EQ(g.EntSunLine.x1, 10);  // kept, but in no list
@@ -216,7 +216,7 @@ TEST(ReadDimensions, OtherTextEndsTheDimensionAndLosesTheLine) {
 TEST(ReadDimensions, TextWithoutMessageIsAnOrdinaryText) {
   TJGdata g;
   Feed(g, {u"10 20 30 40", u"cs 1 2 3 4 \"a"});
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kLine, kText}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kLine, kText}));
   EXPECT_EQ(g.EntText[0].no, 2);
 }
 

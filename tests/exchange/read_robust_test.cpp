@@ -29,7 +29,7 @@ TEST(ReadRobust, TenMegabyteLines) {
   EXPECT_EQ(g.EntText[0].st.size(), words * 3);
   EXPECT_EQ(g.EntText[0].st.substr(0, 3), u"\u5BF8\u6CD5 ");
   // The line of numbers has far more than four fields and is no record; the next line is read.
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kText, kLine}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kText, kLine}));
   EXPECT_EQ(g.EntLine[0].x2, 5);
 }
 
@@ -45,7 +45,7 @@ std::u16string Numbered(std::u16string_view keyword, int values) {
 TEST(ReadRobust, ThousandFieldsStillMakeTheirRecord) {
   TJGdata g;
   Feed(g, {Numbered(u"ci", 999), Numbered(u"sl", 999), Numbered(u"hs", 999)});
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kArc, kSolid4}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kArc, kSolid4}));
   const TJwwEntArc& a = g.EntArc[0];
   EXPECT_EQ((std::vector<double>{a.cx, a.cy, a.cr, a.sa, a.ea, a.he, a.ka}),
             (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
@@ -65,14 +65,16 @@ TEST(ReadRobust, ColourValuesPastTheTableAreIgnored) {
 }
 
 TEST(ReadRobust, NulBytesAreDropped) {
-  const std::string bytes("lg2\0 1\r\n0 0\0\0 100 0\r\n\0\r\nci\0 1 2 3\r\n", 32);
+  const char raw[] = "lg2\0 1\r\n0 0\0\0 100 0\r\n\0\r\nci\0 1 2 3\r\n";
+  const std::string bytes(raw, sizeof raw - 1);
   ReadTempFolder dir;
   TJGdata g;
-  g.OpenTempFile(dir.Write("nul.txt", bytes));
+  g.OpenTempFile(dir.Write("zero_bytes.txt", bytes));
   EXPECT_EQ(g.CurLGrp, 2);
   EXPECT_EQ(g.LGrpStat[2], 1);
-  EXPECT_EQ(Kinds(g), (std::vector<int>{kLine, kCircle}));
+  ASSERT_EQ(Kinds(g), (std::vector<int>{kLine, kCircle}));
   EXPECT_EQ(g.EntLine[0].x2, 100);
+  EXPECT_EQ(g.EntCirc[0].cr, 3);
 }
 
 TEST(ReadRobust, RandomBytesInEveryEncoding) {
