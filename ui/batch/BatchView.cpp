@@ -63,6 +63,7 @@ void TBatchView::SetPosition(int left, int top) {
 void TBatchView::SetStatus(const std::u16string&) {}
 
 void TBatchView::ShowMessage(const std::u16string& text, TMessageKind) {
+  message_ = text;
   const std::string line = EncodeUtf8(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
 }

@@ -1,6 +1,6 @@
-// w317-batch [--folder DIR]: one run of the dimension tool as if OK had been pressed on the
-// dialog as the settings file restores it. DIR (default: the program's folder) holds
-// JWC_TEMP.TXT and w283.dat.
+// w317-batch [--folder DIR] [--svg FILE]: one run of the dimension tool as if OK had been pressed
+// on the dialog as the settings file restores it. DIR (default: the program's folder) holds
+// JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run.
 //
 // Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message; the
 // exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
@@ -9,6 +9,7 @@
 
 #include "Arguments.h"
 #include "BatchView.h"
+#include "PreviewFile.h"
 #include "tool/Unit1.h"
 
 namespace {
@@ -16,17 +17,17 @@ namespace {
 constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kUsage = 64;
 
 const char kUsageText[] =
-    "usage: w317-batch [--folder DIR]\n"
+    "usage: w317-batch [--folder DIR] [--svg FILE]\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
-    "  DIR defaults to the program's folder.\n"
+    "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE.\n"
     "exit status: 0 written, 1 nothing to draw (zero length), 2 settings refused, 64 usage\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::u16string> args = CommandLine(argc, argv);
-  std::u16string folder;
+  std::u16string folder, svg;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
       std::fputs(kUsageText, stdout);
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
       folder = args[++i];
       continue;
     }
+    if (args[i] == u"--svg" && i + 1 < args.size() && svg.empty() && !args[i + 1].empty()) {
+      svg = args[++i];
+      continue;
+    }
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
@@ -43,10 +48,22 @@ int main(int argc, char** argv) {
   TBatchView view;
   TForm1 form(view, folder);
   form.FormShow();
+  TPreviewRun preview;
+  // The host's file as the run read it, before the run replaces it.
+  if (!svg.empty()) preview.input = ReadLines(AppFolder + u"JWC_TEMP.TXT");
   form.Button1Click();
   // A refusal leaves the dialog open; the headless run then ends as Cancel would.
   if (!view.Closed()) form.Button2Click();
   form.FormClose();
-  if (!form.OKflag) return kRefused;
-  return form.ZeroLength ? kNothingToDraw : kWritten;
+  const int status = !form.OKflag ? kRefused : form.ZeroLength ? kNothingToDraw : kWritten;
+  if (!svg.empty()) {
+    // A run that stopped with a message wrote nothing; its picture shows the message instead.
+    preview.message = view.LastMessage();
+    if (status == kWritten) preview.output = ReadLines(AppFolder + u"JWC_TEMP.TXT");
+    if (!SavePreview(svg, preview)) {
+      const std::string line = "w317-batch: cannot write " + EncodeUtf8(svg) + "\n";
+      std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+  }
+  return status;
 }
