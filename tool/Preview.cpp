@@ -136,7 +136,8 @@ class TPicture {
   // The whole document, fitted to what was drawn.
   std::string Document() const {
     const double w = x2_ - x1_, h = y2_ - y1_;
-    const double extent = std::max({w, h, std::numeric_limits<double>::min()});
+    // A drawing without extent (a single point) still gets a view of one unit around it.
+    const double extent = w > 0 || h > 0 ? std::max(w, h) : 1;
     const double margin = extent * kMarginShare;
     const double vx = x1_ - margin, vy = -y2_ - margin, vw = w + 2 * margin, vh = h + 2 * margin;
     const double pixel = std::max(vw, vh) / kPictureSize;
