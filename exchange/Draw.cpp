@@ -86,7 +86,7 @@ void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
 
 void TJGdata::S_PLineReset() {
   t_PLineN = 0;
-  std::vector<TJwwPLine>().swap(t_PLine);
+  ReleaseList(t_PLine);
 }
 
 void TJGdata::S_PLine() {

@@ -139,6 +139,15 @@ enum TJwwKind : int {
   kSolidG = 15,
 };
 
+// "<ＭＳ ゴシック>": the host's default font; the blank is U+0020.
+inline constexpr char16_t kJwwDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
+
+// Empties a list and gives its storage back (assigning {} would keep the capacity).
+template <typename T>
+void ReleaseList(std::vector<T>& list) {
+  std::vector<T>().swap(list);
+}
+
 // The growth rule of every list except t_PLine: call after the count was incremented.
 template <typename T>
 void GrowList(std::vector<T>& list, int count) {
@@ -205,8 +214,8 @@ class TJGdata {
   void A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3);
   void A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
                 double ay3);
-  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                double ax4, double ay4);
+  void A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3, double ax4,
+                double ay4);
   void A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2, double ax3,
                 double ay3, double ax4, double ay4);
   void A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa, double ada,
@@ -268,10 +277,8 @@ class TJGdata {
                 double y4);
   void S_SolidC(double x, double y, double r, double h, double ka, double sa, double da, int cod);
   void S_SolidD(double x, double y, double r, double h, double ka, double sa, double da, int cod);
-  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
-  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                double ri);
+  void S_SolidO(double x, double y, double r, double h, double ka, double sa, double da, double ri);
+  void S_SolidG(double x, double y, double r, double h, double ka, double sa, double da, double ri);
 
   // ---- Entity re-emission ----
   void S_EntAll(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8);

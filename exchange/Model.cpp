@@ -2,11 +2,6 @@
 // colour tables.
 #include "JwwGaibu.h"
 
-namespace {
-// "<ＭＳ ゴシック>": the host's default font; the blank is U+0020.
-const char16_t* const kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-}  // namespace
-
 TJGdata::TJGdata() {
   DataInit();
 }
@@ -41,21 +36,11 @@ void TJGdata::DataInit() {
   IPointN = 0;
   WidF = false;
 
-  w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
-  w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_IPNo = w_LGrp = w_Lay = 0;
-  w_Col = w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = w_MjsH = 2;
-  w_MjsD = 0;
-  w_MjsC = 1;
-  w_Mbs = 0;
-  w_Font = kDefaultFont;
-  w_Attr = w_CrvNo = 0;
+  // The writer's reset gives the attribute state its initial values; the reader-only fields
+  // follow.
+  S_Init();
+  w_IPNo = w_Attr = w_CrvNo = 0;
   w_CrvFl = w_DimFl = false;
-  w_PtCol = 1;
-  w_SlCol = 0;
 
   EntSunLine = TJwwEntLine{};
   EntSunLine.att.Col = EntSunLine.att.Ltp = 1;
@@ -70,24 +55,24 @@ void TJGdata::DataInit() {
 
 void TJGdata::DataFree() {
   // The fixed tables are kept sized: DataInit sizes them and they are indexed without checks.
-  EntNo = {};
-  EntLine = {};
-  EntCirc = {};
-  EntArc = {};
-  EntText = {};
-  EntPnt = {};
-  EntMark = {};
-  EntDim = {};
-  EntBlk = {};
-  EntSld2 = {};
-  EntSld3 = {};
-  EntSld4 = {};
-  EntSldC = {};
-  EntSldE = {};
-  EntSldO = {};
-  EntSldG = {};
-  t_Mem = {};
-  t_PLine = {};
+  ReleaseList(EntNo);
+  ReleaseList(EntLine);
+  ReleaseList(EntCirc);
+  ReleaseList(EntArc);
+  ReleaseList(EntText);
+  ReleaseList(EntPnt);
+  ReleaseList(EntMark);
+  ReleaseList(EntDim);
+  ReleaseList(EntBlk);
+  ReleaseList(EntSld2);
+  ReleaseList(EntSld3);
+  ReleaseList(EntSld4);
+  ReleaseList(EntSldC);
+  ReleaseList(EntSldE);
+  ReleaseList(EntSldO);
+  ReleaseList(EntSldG);
+  ReleaseList(t_Mem);
+  ReleaseList(t_PLine);
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {

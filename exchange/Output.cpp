@@ -12,9 +12,6 @@
 #include "JwwGaibu.h"
 
 namespace {
-// "<ＭＳ ゴシック>": the host's default font; the blank is U+0020.
-const char16_t* const kDefaultFont = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
-
 // Upper-case hexadecimal without leading zeros, as the host expects layer groups and layers.
 // A negative number shows its 32-bit two's complement.
 std::u16string HexText(int value) {
@@ -40,7 +37,7 @@ void TJGdata::S_Init() {
   w_MjsD = 0;
   w_MjsC = 1;
   w_Mbs = 0;
-  w_Font = kDefaultFont;
+  w_Font = kJwwDefaultFont;
   w_PtCol = 1;
   w_SlCol = 0;
 }
@@ -196,5 +193,5 @@ void TJGdata::S_Attr(int at1, int at2, int at3, int at4, int at5) {
 void TJGdata::StopJwwGaibu() {
   t_MemN = 0;
   // Swapping with an empty list really frees the storage; assigning {} would keep it.
-  std::vector<std::u16string>().swap(t_Mem);
+  ReleaseList(t_Mem);
 }
