@@ -10,14 +10,14 @@
 // Malformed sequences become U+FFFD; decoding never stops early.
 std::u16string DecodeUtf8(std::string_view bytes);
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
-// Code page 932 (platform specific). The platform converters differ in a few one-way mappings;
+// Code page 932 (one per platform). The platform converters differ in a few one-way mappings;
 // EncodeAnsi keeps only the characters that decode back to themselves.
 std::u16string DecodeAnsi(std::string_view bytes);
 std::string EncodeCodePage(std::u16string_view text);
 
-// Reads the whole file (platform specific). False when it cannot be read.
+// Reads the whole file (one per platform). False when it cannot be read.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
-// Replaces the target with the bytes through a temporary file in its folder (platform specific).
+// Replaces the target with the bytes through a temporary file in its folder (one per platform).
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // True when the test seam asks this step of a save to fail.
