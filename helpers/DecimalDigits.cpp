@@ -10,9 +10,10 @@ namespace {
 
 // Every digit of a double's exact decimal expansion fits in 767 significant digits.
 constexpr int kExactPrecision = 766;
-// Extra digits taken beyond the rounding position: only when they read "5000000000" can the
-// correctly rounded digits hide which side of the half the exact value lies on.
-constexpr int kGuardDigits = 10;
+// Extra digits taken beyond the rounding position: only when they read kTie can the correctly
+// rounded digits hide which side of the half the exact value lies on.
+constexpr std::string_view kTie = "5000000000";
+constexpr int kGuardDigits = static_cast<int>(kTie.size());
 
 // Digits of a positive finite value in scientific form: the shortest digits that read back as the
 // value (precision < 0), or `precision` fraction digits correctly rounded (exact when precision is
@@ -73,7 +74,7 @@ TDecimalDigits RoundedDigits(double value, int significant) {
   }
   if (d.digits.empty() || static_cast<int>(d.digits.size()) > significant) {
     d = ScientificDigits(magnitude, significant + kGuardDigits - 1);
-    if (d.digits.compare(significant, kGuardDigits, "5000000000") == 0) {
+    if (std::string_view(d.digits).substr(significant) == kTie) {
       d = ScientificDigits(magnitude, kExactPrecision);
     }
   }
