@@ -90,6 +90,26 @@ TEST_F(TextFiles, LoadsCodePage932WithoutByteOrderMark) {
   EXPECT_EQ(lines, (std::vector<std::u16string>{u"寸法", u"ｱ", u"1"}));
 }
 
+TEST_F(TextFiles, LoadsLargeFilesWhole) {
+  // Far beyond one read and one conversion buffer; a malformed byte sits in the middle.
+  std::string bytes;
+  std::u16string expected;
+  for (int i = 0; i < 20000; ++i) {
+    bytes += "\x90\xA1\x96\x40 \xB1 12.5\r\n";
+    expected += u"寸法 ｱ 12.5\r\n";
+    if (i == 10000) {
+      bytes += "\xFF";
+      expected += u"\uFFFD";
+    }
+  }
+  Write(At(u"large.txt"), bytes);
+  std::u16string text;
+  TTextEncoding encoding;
+  ASSERT_TRUE(LoadTextFile(At(u"large.txt"), text, encoding));
+  EXPECT_EQ(encoding, TTextEncoding::Ansi);
+  EXPECT_TRUE(text == expected);
+}
+
 TEST_F(TextFiles, LoadFailsWithoutAFile) {
   std::u16string text;
   TTextEncoding encoding;
@@ -167,6 +187,16 @@ TEST_F(TextFiles, FileQueries) {
 }
 
 #ifndef _WIN32
+TEST_F(TextFiles, SaveKeepsThePermissionsOfTheTarget) {
+  Write(At(u"target.txt"), "old");
+  fs::permissions(At(u"target.txt"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const std::u16string lines[] = {u"new"};
+  ASSERT_TRUE(SaveTextLines(At(u"target.txt"), lines, 1, false));
+  EXPECT_EQ(fs::status(At(u"target.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST_F(TextFiles, FileExistsFollowsSymbolicLinks) {
   Write(At(u"target.txt"), "x");
   fs::create_symlink(At(u"target.txt"), At(u"link"));
