@@ -1,0 +1,120 @@
+// Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
+// file. The input is the exchange file's bytes, optionally followed by the separator and the
+// settings file's bytes (no separator: no settings file). Both go into a private folder, then the
+// run goes as w317-batch drives it: FormShow, OK, FormClose (Cancel first when OK was refused).
+//
+// What the user may rely on, whatever the bytes:
+// - a refused OK touches neither file;
+// - the zero-length message keeps the exchange file and saves the settings;
+// - otherwise the exchange file is rewritten whole (with the byte-order mark exactly when the
+//   input had the UTF-8 one) and the settings file has its 28 lines;
+// - no temporary file stays behind, and the logic never selects an item a list does not have.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "tool/FakeView.h"
+#include "tool/Unit1.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kSeparator = "\n@@w283.dat@@\n";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// One folder per fuzzing process, removed when the process ends; in memory where the system
+// offers it, since every run writes and syncs two files.
+struct TRunFolder {
+  TRunFolder() {
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    path = base / ("w317-fuzz-run-" + std::to_string(getpid()));
+  }
+  ~TRunFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+const fs::path& Folder() {
+  static const TRunFolder folder;
+  return folder.path;
+}
+
+void Put(const fs::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file's bytes; `exists` tells whether the file could be opened.
+std::string Get(const fs::path& path, bool& exists) {
+  std::ifstream in(path, std::ios::binary);
+  exists = static_cast<bool>(in);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+size_t LineCount(std::string_view bytes) {
+  TTextEncoding encoding;
+  size_t n = 0;
+  ForEachLine(DecodeText(bytes, encoding), [&n](std::u16string_view) { ++n; });
+  return n;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const size_t cut = input.find(kSeparator);
+  const std::string_view exchange = input.substr(0, cut);
+  const bool hasSettings = cut != std::string_view::npos;
+
+  const fs::path temp = Folder() / "JWC_TEMP.TXT";
+  const fs::path dat = Folder() / "w283.dat";
+  fs::remove_all(Folder());
+  fs::create_directories(Folder());
+  Put(temp, exchange);
+  if (hasSettings) Put(dat, input.substr(cut + kSeparator.size()));
+
+  FakeView view;
+  TForm1 form(view, PathToText(Folder()));
+  form.FormShow();
+  form.Button1Click();
+  if (view.closeCount == 0) form.Button2Click();
+  form.FormClose();
+  Check(view.badIndexes.empty());
+
+  bool tempExists = false, datExists = false;
+  const std::string tempAfter = Get(temp, tempExists);
+  const std::string datAfter = Get(dat, datExists);
+  if (!form.OKflag || form.ZeroLength) {
+    Check(tempExists && tempAfter == exchange);
+  } else {
+    Check(tempExists && tempAfter.size() >= 4 && tempAfter.ends_with("\r\n"));
+    Check(tempAfter.starts_with(kBom) == exchange.starts_with(kBom));
+  }
+  if (!form.OKflag) {
+    Check(datExists == hasSettings);
+    Check(!hasSettings || datAfter == input.substr(cut + kSeparator.size()));
+  } else {
+    Check(datExists && datAfter.starts_with(kBom) && LineCount(datAfter) == 28);
+  }
+  size_t entries = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
+    (void)e;
+    ++entries;
+  }
+  Check(entries == 1u + (datExists ? 1u : 0u));
+  return 0;
+}
