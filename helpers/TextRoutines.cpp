@@ -16,7 +16,10 @@ int TextLen(std::u16string_view text) {
   return static_cast<int>(text.size());
 }
 
+// Callers pass a valid index; one outside the text gives the empty text rather than a read past
+// the end.
 std::u16string CharAt(std::u16string_view text, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= text.size()) return std::u16string();
   return std::u16string(1, text[static_cast<size_t>(index)]);
 }
 
@@ -45,6 +48,7 @@ bool IsHalfWidthUnit(char16_t c) {
 }
 
 int SurrogateKind(std::u16string_view text) {
+  if (text.empty()) return 0;
   const char16_t c = text[0];
   if (c >= 0xD800 && c <= 0xDBFF) return 1;
   if (c >= 0xDC00 && c <= 0xDFFF) return 2;

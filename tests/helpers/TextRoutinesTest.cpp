@@ -12,6 +12,9 @@ TEST(TextRoutines, LengthAndCharacter) {
   EXPECT_EQ(CharAt(u"abc", 0), u"a");
   EXPECT_EQ(CharAt(u"abc", 2), u"c");
   EXPECT_EQ(CharAt(u"\U0001F600", 1), u"\xDE00");
+  // Outside the text (callers never ask): the empty text, no read past the end.
+  EXPECT_EQ(CharAt(u"abc", 3), u"");
+  EXPECT_EQ(CharAt(u"abc", -1), u"");
 }
 
 TEST(TextRoutines, SearchIsOrdinal) {
@@ -74,6 +77,7 @@ TEST(TextRoutines, SurrogateKind) {
   EXPECT_EQ(SurrogateKind(u"\xDC00"), 2);
   EXPECT_EQ(SurrogateKind(u"A"), 0);
   EXPECT_EQ(SurrogateKind(u"\uE000"), 0);
+  EXPECT_EQ(SurrogateKind(u""), 0);
 }
 
 }  // namespace
