@@ -159,8 +159,9 @@ struct TRowIndex {
       const TRecordTest& t = kRecordTests[r];
       const bool anyStart = t.form == TForm::Contains || t.form == TForm::Any;
       for (size_t c = 0; c <= kOther; ++c) {
-        if (anyStart || (c < kOther && t.key[0] == c))
+        if (anyStart || (c < kOther && t.key[0] == c)) {
           rows[c].push_back(static_cast<unsigned char>(r));
+        }
       }
     }
   }
