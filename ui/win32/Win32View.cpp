@@ -35,9 +35,19 @@ void Win32View::SetIndex(TControlId id, int index) {
     for (int k = 0; k < 2; ++k) {
       SendMessageW(r.radio[k], BM_SETCHECK, k == index ? BST_CHECKED : BST_UNCHECKED, 0);
     }
+    MoveRadioTabStop(r);
     return;
   }
   SendMessageW(r.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+void Win32View::MoveRadioTabStop(const Rendered& r) {
+  // Tab enters a radio group at its checked button, as the arrow keys leave the focus there.
+  const int stop = std::max(GetIndex(r.desc->id), 0);
+  for (int k = 0; k < 2; ++k) {
+    const LONG_PTR style = GetWindowLongPtrW(r.radio[k], GWL_STYLE);
+    SetWindowLongPtrW(r.radio[k], GWL_STYLE, k == stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+  }
 }
 
 std::u16string Win32View::GetText(TControlId id) {

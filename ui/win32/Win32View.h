@@ -77,6 +77,7 @@ class Win32View : public TView {
   void OnClose();
 
   const Rendered& Find(TControlId id) const;
+  void MoveRadioTabStop(const Rendered& r);
 
   HWND window_ = nullptr;
   TForm1* form_ = nullptr;

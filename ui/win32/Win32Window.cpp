@@ -45,8 +45,11 @@ bool Win32View::Create(HINSTANCE instance) {
 }
 
 void Win32View::Show() {
+  // The first control of the tab order takes the focus whenever the window is activated first,
+  // which may come later than showing it.
+  lastFocus_ = rendered_.front().hwnd;
   ShowWindow(window_, SW_SHOW);
-  SetFocus(rendered_.front().hwnd);
+  SetFocus(lastFocus_);
   UpdateWindow(window_);
 }
 
@@ -69,9 +72,16 @@ LRESULT CALLBACK Win32View::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
 LRESULT Win32View::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
-      if (HIWORD(wp) == BN_CLICKED && form_) {
-        if (LOWORD(wp) == IDOK) form_->Button1Click();
-        if (LOWORD(wp) == IDCANCEL) form_->Button2Click();
+      if (HIWORD(wp) != BN_CLICKED || !form_) return 0;
+      if (LOWORD(wp) == IDOK) {
+        form_->Button1Click();
+      } else if (LOWORD(wp) == IDCANCEL) {
+        form_->Button2Click();
+      } else {
+        for (const Rendered& r : rendered_) {
+          const HWND from = reinterpret_cast<HWND>(lp);
+          if (from && (r.radio[0] == from || r.radio[1] == from)) MoveRadioTabStop(r);
+        }
       }
       return 0;
     case DM_GETDEFID:

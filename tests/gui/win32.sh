@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# The Windows dialog w317.exe under Wine on a private Xvfb display, driven with xdotool.
+#
+#   tests/gui/win32.sh BUILD_DIR BUILD_WIN_DIR [SCREENSHOT.png]
+#
+# BUILD_WIN_DIR holds bin/w317.exe and bin/w317-batch.exe; BUILD_DIR (the native build) is taken
+# for symmetry with the other GUI test and not needed here. With a third argument the dialog is
+# also photographed into that file (docs/w317-win32.png comes from here). Prints one PASS:/FAIL: line per check; exits 1 on a failure.
+#
+# How Wine behaves without a window manager, which the checks rely on:
+# - Wine leaves the window frame to the window manager, and there is none: the X window that
+#   xdotool sees is exactly the client area. Its size is the client size; its position is the
+#   window's Windows position plus the frame's left and top thickness.
+# - xdotool key --window sends synthetic key events, which Wine takes as typed.
+# - Wine creates the X window with the hidden Windows window; it is mapped when shown, after
+#   FormShow has placed it, so only visible windows count.
+# - For the close box and the photograph the prefix is switched to Wine drawing its own frame
+#   ("Decorated"="N"); then the X window is the whole window, caption included.
+set -u
+
+BUILD_WIN_DIR=${2:?usage: win32.sh BUILD_DIR BUILD_WIN_DIR [SCREENSHOT.png]}
+SCREENSHOT=${3:-}
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+EXE=$BUILD_WIN_DIR/bin/w317.exe
+BATCH=$BUILD_WIN_DIR/bin/w317-batch.exe
+TITLE="w317－線長寸法線の作図"
+
+TMP=$(mktemp -d)
+export DISPLAY=:91 WINEPREFIX=$TMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+Xvfb :91 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+XVFB=$!
+cleanup() {
+  wineserver -k >/dev/null 2>&1
+  kill "$XVFB" 2>/dev/null
+  wait "$XVFB" 2>/dev/null
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+FAILED=0
+check() {  # check NAME CONDITION...: runs the condition, reports it
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS: $name"
+  else
+    echo "FAIL: $name"
+    FAILED=1
+  fi
+}
+
+# ---- fixtures ----
+
+# The host's exchange file: the demo sample, or a line from (0, 0) to (1000, 0) measured from
+# point 2 at (500, 800) on a drawing at 1:100.
+make_exchange() {
+  if [[ -f $ROOT/samples/demo/JWC_TEMP.TXT ]]; then
+    cp "$ROOT/samples/demo/JWC_TEMP.TXT" "$1/JWC_TEMP.TXT"
+  else
+    printf '%s\r\n' "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100" \
+      "lg0" "ly0" "lc2" "hp2 500 800" "0 0 1000 0" >"$1/JWC_TEMP.TXT"
+  fi
+}
+
+# A settings file whose every value differs from the design default; the dialog at LEFT, TOP.
+make_settings() {  # make_settings DIR LEFT TOP
+  {
+    printf '\xEF\xBB\xBF'
+    printf '%s\r\n' "$2" "$3" 2 7 3 2 1 "1.5" "L=" "ｍｍ" 1 "1.5" "2.5" 4 20 3 1 1 1 0 1 0 \
+      0 100 0 0 1000 500
+  } >"$1/w283.dat"
+}
+
+new_folder() {  # new_folder NAME [LEFT TOP]: w317.exe with an exchange file and settings
+  local dir=$TMP/$1
+  mkdir -p "$dir"
+  cp "$EXE" "$dir/"
+  make_exchange "$dir"
+  if [[ $# -eq 3 ]]; then make_settings "$dir" "$2" "$3"; fi
+  echo "$dir"
+}
+
+# ---- driving the dialog ----
+
+windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null; }
+
+wait_windows() {  # wait_windows N: until N windows carry the title (10 s at most)
+  for _ in $(seq 100); do
+    [[ $(windows | wc -l) -eq $1 ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start() {  # start DIR [ENV...]: runs w317.exe there; sets PID and WIN
+  local dir=$1 before
+  shift
+  before=$(windows)
+  (cd "$dir" && exec env "$@" wine w317.exe >/dev/null 2>"$dir/stderr.txt") &
+  PID=$!
+  wait_windows $(($(grep -c . <<<"$before") + 1)) || return 1
+  WIN=$(windows | grep -vxF "${before:-none}" | head -n 1)
+  # Nothing gives the window the keyboard without a window manager: a click on the empty part of
+  # the bottom band activates it, as the user's first click would.
+  xdotool mousemove --window "$WIN" 400 385 click 1 2>/dev/null
+  sleep 0.5
+}
+
+keys() { xdotool key --window "$WIN" --delay 60 "$@" 2>/dev/null; }
+
+ended() {  # the program has ended (20 s at most; else it is stopped, for the next case)
+  for _ in $(seq 200); do
+    kill -0 "$PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$PID" 2>/dev/null
+  return 1
+}
+
+# X position of the window as "x y"; see the frame note above.
+position() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+size() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Geometry: //p'; }
+
+line() { sed -n "$(($2 + 1))p" "$1/w283.dat" | tr -d '\r'; }
+same() { cmp -s "$1" "$2"; }
+unchanged() {  # both files of DIR equal the fixtures in REF
+  same "$1/JWC_TEMP.TXT" "$2/JWC_TEMP.TXT" && same "$1/w283.dat" "$2/w283.dat"
+}
+
+# ---- the prefix ----
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+# Fonts for the photograph: this Wine ships no Tahoma, so the window's and the system's fonts
+# are mapped to the installed Japanese IPA fonts, which hold the Latin letters as well.
+reg_file() {  # reg_file LINES...: loads registry lines (UTF-16, as regedit wants non-ASCII)
+  {
+    printf '\xFF\xFE'
+    printf '%s\r\n' "Windows Registry Editor Version 5.00" "" "$@" | iconv -f UTF-8 -t UTF-16LE
+  } >"$TMP/settings.reg"
+  wine regedit /S "$TMP/settings.reg" >/dev/null 2>&1
+  wineserver -w
+}
+for f in ipag.ttf ipagp.ttf; do
+  if [[ -f /usr/share/fonts/opentype/ipafont-gothic/$f ]]; then
+    cp "/usr/share/fonts/opentype/ipafont-gothic/$f" "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
+done
+reg_file '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
+  '"Tahoma"="IPAPGothic"' '"MS Shell Dlg"="IPAPGothic"' '"MS Shell Dlg 2"="IPAPGothic"' \
+  '"ＭＳ ゴシック"="IPAGothic"'
+
+# ---- (a) OK with restored settings: the same files as the headless run, but the position ----
+
+ok=$(new_folder ok 120 90)
+ref=$TMP/ok-batch
+cp -r "$ok" "$ref"
+rm "$ref/w317.exe"
+cp "$BATCH" "$ref/"
+(cd "$ref" && wine w317-batch.exe >/dev/null 2>&1)
+check "batch run writes the reference" test $? -eq 0
+
+start "$ok"
+read -r x0 y0 <<<"$(position)"
+# The client area shows at the stored position plus the frame: a few pixels of border on the
+# left, border and caption on top.
+frame_x=$((x0 - 120)) frame_y=$((y0 - 90))
+check "window placed at the stored position" test "$frame_x" -ge 0 -a "$frame_x" -le 20 \
+  -a "$frame_y" -ge 0 -a "$frame_y" -le 60
+xdotool windowmove "$WIN" 300 200 2>/dev/null
+sleep 0.5
+keys alt+y
+check "Alt+Y closes the dialog" ended
+check "OK writes the exchange file the headless run writes" same "$ok/JWC_TEMP.TXT" \
+  "$ref/JWC_TEMP.TXT"
+# The headless run keeps the position it read; the dialog stores where its window was.
+{
+  printf '\xEF\xBB\xBF%s\r\n%s\r\n' $((300 - frame_x)) $((200 - frame_y))
+  tail -n +3 "$ref/w283.dat"
+} >"$TMP/expected.dat"
+check "OK writes the settings with the window's position" same "$ok/w283.dat" "$TMP/expected.dat"
+
+# ---- (b) every way of cancelling leaves both files alone ----
+
+cancel_case() {  # cancel_case NAME KEYS...: a changed setting, then the keys
+  local name=$1 dir
+  shift
+  dir=$(new_folder "$name" 120 90)
+  cp -r "$dir" "$dir.orig"
+  start "$dir"
+  keys Down "$@"
+  check "$name closes the dialog" ended
+  check "$name leaves both files untouched" unchanged "$dir" "$dir.orig"
+}
+cancel_case Esc Escape
+cancel_case Alt+N alt+n
+# Backwards from the first control wraps to the last tab stop, Cancel.
+cancel_case "Shift+Tab then Space" shift+Tab space
+
+# A stored position off every screen is brought onto the screen.
+lost=$(new_folder lost -5000 9000)
+start "$lost"
+read -r x y <<<"$(position)"
+read -r w h <<<"$(size | tr x ' ')"
+check "a position off the screen moves onto it" test "$x" -ge 0 -a "$y" -ge 0 \
+  -a $((x + w)) -le 1280 -a $((y + h)) -le 1024
+keys Escape
+ended
+
+# ---- (c) no settings file: Enter is refused with the text-type message ----
+
+first=$(new_folder first)
+cp -r "$first" "$first.orig"
+start "$first" WINEDEBUG=+msgbox
+keys Return
+check "Enter without a text type opens a message box" wait_windows 2
+# Wine's trace of the message box gives its text as \xxxx escapes of the UTF-16 units.
+expected=$(printf '%s' "寸法値の文字種類を指定して下さい" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 -v |
+  tr -d ' \n' | sed 's/\(....\)/\\\1/g')
+check "the message reads 寸法値の文字種類を指定して下さい" grep -qF "L\"$expected\"" "$first/stderr.txt"
+box=$(windows | grep -vx "$WIN")
+xdotool key --window "$box" Return 2>/dev/null
+check "the dialog stays open after the message" wait_windows 1
+check "a refused OK writes nothing" same "$first/JWC_TEMP.TXT" "$first.orig/JWC_TEMP.TXT"
+check "a refused OK writes no settings" test ! -e "$first/w283.dat"
+# The focus is on the text-type list now: Down picks its first item and Enter is accepted.
+keys Down Return
+ended
+check "the focus moved to the text-type list" test "$(line "$first" 4)" = 0
+
+# ---- (d) Tab walks the controls in their order ----
+
+# One action per tab stop, each leaving a mark that the saved settings show; the settings file
+# starts them from known values. The last Tab must reach OK, which Space presses.
+tabs=$(new_folder tabs 120 90)
+start "$tabs"
+keys Down Tab Down Down Tab Down Down Down Tab 1 1 Tab 1 2 Tab 1 3 Tab 1 4 Tab \
+  Down Down Down Down Tab 1 7 Tab 1 8 Tab Tab space Tab Up Tab Left Tab Tab Tab space Tab \
+  1 5 Tab 1 6 Tab 1 9 Tab space
+check "Tab reaches OK after the last field" ended
+walked=$(for n in 2 3 4 7 8 9 10 5 13 14 18 19 6 16 17 20 21 11 12 15; do line "$tabs" $n; done |
+  tr '\n' ' ')
+# ComboBox1 2+1, ComboBox2 7+2, ComboBox3 3+3, Edit1 to Edit4, ComboBox4 2+4, Edit7, Edit8,
+# CheckBox1 stays on, CheckBox2 turned on, ComboBox5 1-1, RadioGroup1 to 0, RadioGroup2 stays
+# 1, CheckBox3 stays on, CheckBox4 turned on, Edit5, Edit6, Edit9 (listed in tab order).
+check "Tab order" test "$walked" = "3 9 6 11 12 13 14 6 17 18 1 1 0 0 1 1 1 15 16 19 "
+
+# ---- the close box, in a frame that Wine draws; the photograph ----
+
+reg_file '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"'
+closebox=$(new_folder closebox 20 20)
+cp -r "$closebox" "$closebox.orig"
+start "$closebox"
+if [[ -n $SCREENSHOT ]]; then
+  import -window root -crop "$(size)+$(position | tr ' ' '+')" +repage "$SCREENSHOT"
+  check "photograph taken" test -s "$SCREENSHOT"
+fi
+keys Down
+# The X window is now the whole window; the close box is the last button of the caption.
+read -r w h <<<"$(size | tr x ' ')"
+xdotool mousemove --window "$WIN" $((w - 12)) 10 click 1 2>/dev/null
+check "the close box closes the dialog" ended
+check "the close box leaves both files untouched" unchanged "$closebox" "$closebox.orig"
+reg_file '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"=-'
+
+# ---- (e) at 144 dpi the client area is 1.5 times the layout's ----
+
+reg_file '[HKEY_CURRENT_USER\Control Panel\Desktop]' '"LogPixels"=dword:00000090'
+dpi=$(new_folder dpi)
+start "$dpi"
+check "client area at 144 dpi is 741 x 609" test "$(size)" = 741x609
+keys Escape
+ended
+
+exit $FAILED
