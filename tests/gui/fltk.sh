@@ -33,15 +33,18 @@ for f in "$W317" "$BATCH"; do
 done
 
 TMP=$(mktemp -d)
+# -noreset: an X server resets when its last client leaves, which would drop the keys mapped
+# below and refuse connections for a moment between two xdotool calls.
 export DISPLAY=:92 LANG=C.UTF-8
-Xvfb :92 -screen 0 1024x768x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+Xvfb :92 -screen 0 1024x768x24 -nolisten tcp -noreset >"$TMP/xvfb.log" 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.1
 done
 xdotool getmouselocation >/dev/null 2>&1 || {
+  cat "$TMP/xvfb.log"
   fail "Xvfb runs on $DISPLAY"
   exit 1
 }
@@ -140,6 +143,56 @@ batch() {
 # same_files A B: the exchange and settings files of folder A equal those of folder B.
 same_files() { cmp -s "$1/JWC_TEMP.TXT" "$2/JWC_TEMP.TXT" && cmp -s "$1/w283.dat" "$2/w283.dat"; }
 
+# Two things xdotool cannot do, in a small X client:
+#   x11 close WINDOW   sends WM_DELETE_WINDOW, what a window manager sends when the close box is
+#                      clicked (Xvfb runs no window manager);
+#   x11 map KEYSYM...  gives each keysym a key of its own for the whole test. xdotool would bind
+#                      a keysym without a key to a spare key only while pressing it, and a dialog
+#                      that reads the key late, on a busy machine, then finds it bound elsewhere.
+cc -x c -o "$TMP/x11" - -lX11 <<'EOF_C'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+#include <string.h>
+static int map(Display* d, int n, char** names) {
+  int min, max, per;
+  XDisplayKeycodes(d, &min, &max);
+  KeySym* old = XGetKeyboardMapping(d, min, max - min + 1, &per);
+  int code = max;
+  for (int i = 0; i < n; ++i, --code) {
+    for (;; --code) {  /* the next key without any symbol */
+      if (code < min) return 1;
+      int j = 0;
+      while (j < per && old[(code - min) * per + j] == NoSymbol) ++j;
+      if (j == per) break;
+    }
+    KeySym sym = XStringToKeysym(names[i]);
+    XChangeKeyboardMapping(d, code, 1, &sym, 1);
+  }
+  XFree(old);
+  return 0;
+}
+int main(int argc, char** argv) {
+  Display* d = XOpenDisplay(NULL);
+  if (!d || argc < 3) return 1;
+  int rc = 0;
+  if (strcmp(argv[1], "map") == 0) {
+    rc = map(d, argc - 2, argv + 2);
+  } else {
+    XEvent e = {0};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = strtoul(argv[2], NULL, 0);
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
+    XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
+  }
+  XCloseDisplay(d);
+  return rc;
+}
+EOF_C
+# The Japanese characters typed below, 寸 and 法, by their keysyms.
+"$TMP/x11" map U5BF8 U6CD5
+
 # --- OK with Enter on a restored dialog that the user moved ---
 folder enter with-settings
 start_dialog "$TMP/enter"
@@ -166,25 +219,6 @@ check "Alt+Y writes both files byte for byte as the headless run" \
   same_files "$TMP/alty" "$TMP/alty.batch"
 
 # --- Esc, Alt+N, Enter on Cancel and the close box leave every file as it was ---
-# Xvfb runs no window manager, so the close box is played by the message a window manager sends
-# when it is clicked: WM_DELETE_WINDOW.
-cc -x c -o "$TMP/close-box" - -lX11 <<'EOF_C'
-#include <X11/Xlib.h>
-#include <stdlib.h>
-int main(int argc, char** argv) {
-  Display* d = XOpenDisplay(NULL);
-  if (!d || argc < 2) return 1;
-  XEvent e = {0};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = strtoul(argv[1], NULL, 0);
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = XInternAtom(d, "WM_DELETE_WINDOW", False);
-  XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
-  XCloseDisplay(d);
-  return 0;
-}
-EOF_C
 # Shift+Tab from the first control reaches the Cancel button, which then takes Enter.
 n=0
 for way in Escape alt+n "shift+Tab Return" close-box; do
@@ -192,7 +226,7 @@ for way in Escape alt+n "shift+Tab Return" close-box; do
   folder "cancel-$n" with-settings
   start_dialog "$TMP/cancel-$n"
   xdotool windowmove --sync "$WIN" 300 200
-  if [ "$way" = close-box ]; then "$TMP/close-box" "$WIN"; else keys $way; fi
+  if [ "$way" = close-box ]; then "$TMP/x11" close "$WIN"; else keys $way; fi
   check "$way closes the dialog" ended
   check "$way writes nothing" diff -r "$TMP/cancel-$n" "$TMP/cancel-$n.orig"
 done
@@ -231,7 +265,8 @@ check "a zero length saves the settings of the headless run" \
 folder tabs with-settings
 start_dialog "$TMP/tabs"
 keys Down Tab Down Tab Down Tab 2 Tab
-xdotool type --delay 40 "寸法xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+keys U5BF8 U6CD5
+xdotool type --delay 40 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 keys Tab s Tab minus 1 Tab Down Tab 4 Tab 3 0 Tab space Tab space Tab Up Tab Right Tab Right \
   Tab space Tab space Tab 5 Tab 6 Tab 9 Return
 check "Tab and typing close the dialog with OK" ended

@@ -7,7 +7,6 @@
 #include <FL/x.H>
 
 #include "DropDown.h"
-#include "ImeSwitch.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
 
@@ -94,7 +93,6 @@ void TFltkView::FocusControl(TControlId id) {
   w.take_focus();
   // An edit field gets its whole text selected, as when it is reached with Tab.
   if (auto* input = dynamic_cast<Fl_Input*>(&w)) input->position(input->size(), 0);
-  FollowFocus();
 }
 
 void TFltkView::Close() {

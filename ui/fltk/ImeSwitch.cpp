@@ -20,6 +20,17 @@ bool WantsImeOff(const Fl_Widget* w) {
   return false;
 }
 
+void FollowFocus() {
+  const bool wanted = !WantsImeOff(Fl::focus());
+  if (wanted == imeOn) return;
+  if (wanted) {
+    Fl::enable_im();
+  } else {
+    Fl::disable_im();
+  }
+  imeOn = wanted;
+}
+
 int DispatchThenFollow(int event, Fl_Window* window) {
   const int handled = Fl::handle_(event, window);
   FollowFocus();
@@ -31,15 +42,4 @@ int DispatchThenFollow(int event, Fl_Window* window) {
 void KeepImeOff(const std::vector<const Fl_Widget*>& controls) {
   imeOffControls = controls;
   Fl::event_dispatch(DispatchThenFollow);
-}
-
-void FollowFocus() {
-  const bool wanted = !WantsImeOff(Fl::focus());
-  if (wanted == imeOn) return;
-  if (wanted) {
-    Fl::enable_im();
-  } else {
-    Fl::disable_im();
-  }
-  imeOn = wanted;
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 // Controls (and everything inside them) that keep the input method off while they have the
-// focus. Installs an event hook that applies the setting after every event.
+// focus. Installs an event hook that applies the setting after every event; every focus move,
+// the logic's FocusControl included, happens while an event is handled.
 void KeepImeOff(const std::vector<const Fl_Widget*>& controls);
-// Applies the setting for the current focus now; for focus moves made outside an event.
-void FollowFocus();
