@@ -198,6 +198,8 @@ folder enter with-settings
 start_dialog "$TMP/enter"
 check "the dialog opens where the settings file puts it" \
   test "$(xdotool getwindowgeometry "$WIN" | sed -n 's/ *Position: \([0-9,-]*\).*/\1/p')" = -20,5
+check "the client area is 494 × 406" \
+  test "$(xdotool getwindowgeometry "$WIN" | sed -n 's/ *Geometry: //p')" = 494x406
 xdotool windowmove --sync "$WIN" 230 140
 keys Return
 check "Enter closes the dialog" ended
