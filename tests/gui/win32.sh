@@ -5,7 +5,8 @@
 #
 # BUILD_WIN_DIR holds bin/w317.exe and bin/w317-batch.exe; BUILD_DIR (the native build) is taken
 # for symmetry with the other GUI test and not needed here. With a third argument the dialog is
-# also photographed into that file (docs/w317-win32.png comes from here). Prints one PASS:/FAIL: line per check; exits 1 on a failure.
+# also photographed into that file (docs/w317-win32.png comes from here). Prints one PASS:/FAIL:
+# line per check; exits 1 on a failure.
 #
 # How Wine behaves without a window manager, which the checks rely on:
 # - Wine leaves the window frame to the window manager, and there is none: the X window that
@@ -52,6 +53,11 @@ check() {  # check NAME CONDITION...: runs the condition, reports it
     FAILED=1
   fi
 }
+
+if [[ ! -f $EXE ]]; then
+  echo "FAIL: $EXE exists"
+  exit 1
+fi
 
 # ---- fixtures ----
 
@@ -122,7 +128,9 @@ ended() {  # the program has ended (20 s at most; else it is stopped, for the ne
 }
 
 # X position of the window as "x y"; see the frame note above.
-position() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+position() {
+  xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
+}
 size() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Geometry: //p'; }
 
 line() { sed -n "$(($2 + 1))p" "$1/w283.dat" | tr -d '\r'; }
@@ -238,16 +246,18 @@ check "the focus moved to the text-type list" test "$(line "$first" 4)" = 0
 # starts them from known values. The last Tab must reach OK, which Space presses.
 tabs=$(new_folder tabs 120 90)
 start "$tabs"
-keys Down Tab Down Down Tab Down Down Down Tab 1 1 Tab 1 2 Tab 1 3 Tab 1 4 Tab \
-  Down Down Down Down Tab 1 7 Tab 1 8 Tab Tab space Tab Up Tab Left Tab Tab Tab space Tab \
-  1 5 Tab 1 6 Tab 1 9 Tab space
+# Edit1 gets 17 digits of which its typing limit keeps 16.
+keys Down Tab Down Down Tab Down Down Down Tab $(printf '1 %.0s' {1..17}) Tab \
+  1 2 Tab 1 3 Tab 1 4 Tab Down Down Down Down Tab 1 7 Tab 1 8 Tab Tab space Tab Up Tab Left \
+  Tab Tab Tab space Tab 1 5 Tab 1 6 Tab 1 9 Tab space
 check "Tab reaches OK after the last field" ended
 walked=$(for n in 2 3 4 7 8 9 10 5 13 14 18 19 6 16 17 20 21 11 12 15; do line "$tabs" $n; done |
   tr '\n' ' ')
 # ComboBox1 2+1, ComboBox2 7+2, ComboBox3 3+3, Edit1 to Edit4, ComboBox4 2+4, Edit7, Edit8,
 # CheckBox1 stays on, CheckBox2 turned on, ComboBox5 1-1, RadioGroup1 to 0, RadioGroup2 stays
 # 1, CheckBox3 stays on, CheckBox4 turned on, Edit5, Edit6, Edit9 (listed in tab order).
-check "Tab order" test "$walked" = "3 9 6 11 12 13 14 6 17 18 1 1 0 0 1 1 1 15 16 19 "
+marks="3 9 6 1111111111111111 12 13 14 6 17 18 1 1 0 0 1 1 1 15 16 19 "
+check "Tab order and Edit1's typing limit" test "$walked" = "$marks"
 
 # ---- the close box, in a frame that Wine draws; the photograph ----
 
