@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "../helpers/ExtendedTrig.h"
 #include "Markers.h"
 #include "Unit1.h"
 
@@ -114,17 +115,17 @@ TMarkerPlan PlanMarker(int kind, TPoint at, TPoint other, double r, double g, do
   const LD back = Radians(static_cast<LD>(m.K) + 180);
   m.extend = r != 0 && g > 1e-10L;
   if (m.extend) {
-    m.E.x = static_cast<double>(at.x + g * std::cos(back));
-    m.E.y = static_cast<double>(at.y + g * std::sin(back));
+    m.E.x = static_cast<double>(at.x + g * CosExt(back));
+    m.E.y = static_cast<double>(at.y + g * SinExt(back));
   }
   if (kind == kLineArrow) {
     const LD len = static_cast<LD>(s.ArrowLen) * S;
     const LD a1 = Radians(static_cast<LD>(m.K) + 180 + s.ArrowAngle);
     const LD a2 = Radians(static_cast<LD>(m.K) + 180 - s.ArrowAngle);
-    m.wing1 = {static_cast<double>(at.x + len * std::cos(a1)),
-               static_cast<double>(at.y + len * std::sin(a1))};
-    m.wing2 = {static_cast<double>(at.x + len * std::cos(a2)),
-               static_cast<double>(at.y + len * std::sin(a2))};
+    m.wing1 = {static_cast<double>(at.x + len * CosExt(a1)),
+               static_cast<double>(at.y + len * SinExt(a1))};
+    m.wing2 = {static_cast<double>(at.x + len * CosExt(a2)),
+               static_cast<double>(at.y + len * SinExt(a2))};
   }
   return m;
 }
@@ -199,8 +200,8 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   const TPoint o = Rotate(a, b, TPoint{}, U);
   plan.T = {static_cast<double>((static_cast<LD>(plan.D1.x) + plan.D2.x) / 2 + o.x),
             static_cast<double>((static_cast<LD>(plan.D1.y) + plan.D2.y) / 2 + o.y)};
-  plan.dirX = static_cast<double>(10 * std::cos(Radians(U)));
-  plan.dirY = static_cast<double>(10 * std::sin(Radians(U)));
+  plan.dirX = static_cast<double>(10 * CosExt(Radians(U)));
+  plan.dirY = static_cast<double>(10 * SinExt(Radians(U)));
 
   // One decision for both ends: the markers turn inwards when they do not fit.
   const double V1 = MarkerRoom(s.StartMark, s) * S;
