@@ -276,5 +276,6 @@ EXPECTED="2 5 2 3 1 2 寸法xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx s -1 5 6 4 30 9 1 1 0
 ACTUAL=$(for n in $(seq 3 22); do line "$TMP/tabs/w283.dat" "$n"; done | tr '\n' ' ')
 check "every control is reached in tab order and keeps what was entered" \
   test "$ACTUAL" = "$EXPECTED "
+[ "$ACTUAL" = "$EXPECTED " ] || echo "  saved: $ACTUAL"
 
 exit $FAILED
