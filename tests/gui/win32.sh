@@ -37,6 +37,7 @@ cleanup() {
   rm -rf "$TMP"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 for _ in $(seq 50); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
@@ -206,6 +207,8 @@ cancel_case() {  # cancel_case NAME KEYS...: a changed setting, then the keys
 }
 cancel_case Esc Escape
 cancel_case Alt+N alt+n
+# Alt+F4 with the focus on a list, which would keep the key to itself.
+cancel_case Alt+F4 alt+F4
 # Backwards from the first control wraps to the last tab stop, Cancel.
 cancel_case "Shift+Tab then Space" shift+Tab space
 

@@ -21,6 +21,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    // Alt+F4 closes the window wherever the focus is: a focused combo box would swallow it.
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_F4 && view.Window()) {
+      SendMessageW(view.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+      continue;
+    }
     // The dialog manager gives the window Tab, Enter, Esc and the Alt mnemonics.
     if (view.Window() && IsDialogMessageW(view.Window(), &msg)) continue;
     TranslateMessage(&msg);
