@@ -134,6 +134,20 @@ position() {
 }
 size() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Geometry: //p'; }
 
+# A text as Wine's trace of a message box shows it: printable ASCII as it is, every other UTF-16
+# unit as a \xxxx escape.
+wine_escaped() {
+  local unit out=
+  for unit in $(printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | od -An -tx2 -v); do
+    if ((16#$unit >= 0x20 && 16#$unit < 0x7f)); then
+      out+=$(printf "\\x${unit:2:2}")
+    else
+      out+="\\$unit"
+    fi
+  done
+  printf '%s' "$out"
+}
+
 line() { sed -n "$(($2 + 1))p" "$1/w283.dat" | tr -d '\r'; }
 same() { cmp -s "$1" "$2"; }
 unchanged() {  # both files of DIR equal the fixtures in REF
@@ -209,8 +223,9 @@ cancel_case Esc Escape
 cancel_case Alt+N alt+n
 # Alt+F4 with the focus on a list, which would keep the key to itself.
 cancel_case Alt+F4 alt+F4
-# Backwards from the first control wraps to the last tab stop, Cancel.
-cancel_case "Shift+Tab then Space" shift+Tab space
+# Backwards from the first control wraps to the last tab stop, Cancel, and Enter presses the
+# focused button.
+cancel_case "Shift+Tab then Enter" shift+Tab Return
 
 # A stored position off every screen is brought onto the screen.
 lost=$(new_folder lost -5000 9000)
@@ -229,9 +244,7 @@ cp -r "$first" "$first.orig"
 start "$first" WINEDEBUG=+msgbox
 keys Return
 check "Enter without a text type opens a message box" wait_windows 2
-# Wine's trace of the message box gives its text as \xxxx escapes of the UTF-16 units.
-expected=$(printf '%s' "寸法値の文字種類を指定して下さい" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 -v |
-  tr -d ' \n' | sed 's/\(....\)/\\\1/g')
+expected=$(wine_escaped "寸法値の文字種類を指定して下さい")
 check "the message reads 寸法値の文字種類を指定して下さい" grep -qF "L\"$expected\"" "$first/stderr.txt"
 box=$(windows | grep -vx "$WIN")
 xdotool key --window "$box" Return 2>/dev/null
@@ -242,6 +255,23 @@ check "a refused OK writes no settings" test ! -e "$first/w283.dat"
 keys Down Return
 ended
 check "the focus moved to the text-type list" test "$(line "$first" 4)" = 0
+
+# ---- a line of zero length: the message, then the dialog closes with the settings saved ----
+
+zero=$(new_folder zero 120 90)
+printf '%s\r\n' "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100" \
+  "hp2 500 800" "500 0 500 0" >"$zero/JWC_TEMP.TXT"
+cp "$zero/JWC_TEMP.TXT" "$TMP/zero.txt"
+start "$zero" WINEDEBUG=+msgbox
+keys Return
+check "OK on a zero-length line opens a message box" wait_windows 2
+expected=$(wine_escaped "寸法が「0」になりますので作図出来ません")
+check "the message reads 寸法が「0」になりますので作図出来ません" \
+  grep -qF "L\"$expected\"" "$zero/stderr.txt"
+xdotool key --window "$(windows | grep -vx "$WIN")" Return 2>/dev/null
+check "the dialog closes after the zero-length message" ended
+check "a zero-length line leaves the exchange file" same "$zero/JWC_TEMP.TXT" "$TMP/zero.txt"
+check "a zero-length line still saves the settings" test "$(line "$zero" 2)" = 2
 
 # ---- (d) Tab walks the controls in their order ----
 
