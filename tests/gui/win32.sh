@@ -241,6 +241,7 @@ ended
 
 first=$(new_folder first)
 cp -r "$first" "$first.orig"
+# Wine's msgbox channel traces the text of every message box.
 start "$first" WINEDEBUG=+msgbox
 keys Return
 check "Enter without a text type opens a message box" wait_windows 2
@@ -271,7 +272,8 @@ check "the message reads 寸法が「0」になりますので作図出来ませ
 xdotool key --window "$(windows | grep -vx "$WIN")" Return 2>/dev/null
 check "the dialog closes after the zero-length message" ended
 check "a zero-length line leaves the exchange file" same "$zero/JWC_TEMP.TXT" "$TMP/zero.txt"
-check "a zero-length line still saves the settings" test "$(line "$zero" 2)" = 2
+# The fixture's line 25 (x1 of the measured line) is 0; the run records the line's 500.
+check "a zero-length line still saves the settings" test "$(line "$zero" 25)" = 500
 
 # ---- (d) Tab walks the controls in their order ----
 
