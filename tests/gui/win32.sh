@@ -42,6 +42,10 @@ for _ in $(seq 50); do
   xdotool getdisplaygeometry >/dev/null 2>&1 && break
   sleep 0.1
 done
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "FAIL: Xvfb runs on $DISPLAY"
+  exit 1
+fi
 
 FAILED=0
 check() {  # check NAME CONDITION...: runs the condition, reports it
