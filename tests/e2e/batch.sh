@@ -67,7 +67,7 @@ case $CASE in
     [ "$(ls "$WORK/run")" = "JWC_TEMP.TXT" ] || fail "files left behind: $(ls "$WORK/run")"
     ;;
   usage)
-    for args in "--bogus" "--folder" "--folder $WORK --folder $WORK" "$WORK"; do
+    for args in "--bogus" "--folder" "--folder $WORK --folder $WORK" "$WORK" "--folder $WORK/none"; do
       # shellcheck disable=SC2086
       "$BIN" $args >"$WORK/stdout" 2>"$WORK/stderr"
       status=$?

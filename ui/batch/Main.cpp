@@ -6,6 +6,7 @@
 // exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
 // printed, no file touched); 64 usage error.
 #include <cstdio>
+#include <filesystem>
 
 #include "Arguments.h"
 #include "BatchView.h"
@@ -41,6 +42,14 @@ int main(int argc, char** argv) {
       svg = args[++i];
       continue;
     }
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+  }
+  // A mistyped folder is the caller's error, not a run without settings.
+  std::error_code error;
+  if (!folder.empty() && !std::filesystem::is_directory(TextToPath(folder), error)) {
+    const std::string line = "w317-batch: no such folder: " + EncodeUtf8(folder) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
