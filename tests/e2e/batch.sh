@@ -25,6 +25,8 @@ fail() {
 run() {
   "$BIN" --folder "$1" 2>"$WORK/stderr"
   local status=$?
+  # A Windows build ends its message lines with CR LF.
+  sed -i 's/\r$//' "$WORK/stderr"
   [ "$status" = "$2" ] || fail "exit status $status, expected $2: $(cat "$WORK/stderr")"
 }
 
