@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,11 @@ std::string EncodeCodePage(std::u16string_view text);
 
 // Reads the whole file (one per platform). False when it cannot be read.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
-// Replaces the target with the bytes through a temporary file in its folder (one per platform).
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// Gives the next piece of a file's bytes; false once every piece has been given.
+using TPieceSource = std::function<bool(std::string& piece)>;
+// Replaces the target through a temporary file in its folder, written piece by piece so that a
+// large file never needs all its bytes in memory at once (one per platform).
+bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next);
 
 // True when the test seam asks this step of a save to fail.
 bool SaveFaultAt(TSaveFault step);

@@ -38,12 +38,23 @@ bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string
 
 bool SaveTextLines(const std::filesystem::path& path, const std::u16string* lines, size_t count,
                    bool utf8Bom) {
-  // The whole text is encoded at once: one conversion instead of one per line.
+  // Lines are encoded and written in pieces of about 64K code units: few conversions, and a
+  // large file never has its whole text or all its bytes in memory beside the lines.
+  constexpr size_t kPiece = 1 << 16;
+  size_t i = 0;
+  bool first = true;
   std::u16string text;
-  for (size_t i = 0; i < count; ++i) {
-    text += lines[i];
-    text += u"\r\n";
-  }
-  const std::string bytes = utf8Bom ? "\xEF\xBB\xBF" + EncodeUtf8(text) : EncodeAnsi(text);
-  return WriteFileAtomic(path, bytes);
+  const auto next = [&](std::string& piece) {
+    if (!first && i == count) return false;
+    piece = first && utf8Bom ? "\xEF\xBB\xBF" : "";
+    first = false;
+    text.clear();
+    for (; i < count && text.size() < kPiece; ++i) {
+      text += lines[i];
+      text += u"\r\n";
+    }
+    piece += utf8Bom ? EncodeUtf8(text) : EncodeAnsi(text);
+    return true;
+  };
+  return WriteFileAtomic(path, next);
 }

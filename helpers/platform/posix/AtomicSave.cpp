@@ -59,13 +59,14 @@ void SyncFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next) {
   if (SaveFaultAt(TSaveFault::Open)) return false;
   std::filesystem::path temp;
   const int fd = CreateTemp(path, temp);
   if (fd < 0) return false;
   CopyMode(path, fd);
-  bool ok = !SaveFaultAt(TSaveFault::Write) && WriteAll(fd, bytes);
+  bool ok = !SaveFaultAt(TSaveFault::Write);
+  for (std::string piece; ok && next(piece);) ok = WriteAll(fd, piece);
   ok = ok && !SaveFaultAt(TSaveFault::Flush) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && !SaveFaultAt(TSaveFault::Rename) && rename(temp.c_str(), path.c_str()) == 0;

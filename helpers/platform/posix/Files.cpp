@@ -19,6 +19,9 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   bytes.clear();
+  // Reserved at the file's size, so that a large file is not copied while it grows.
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   bool ok = true;
   for (;;) {

@@ -38,12 +38,13 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next) {
   if (SaveFaultAt(TSaveFault::Open)) return false;
   std::filesystem::path temp;
   const HANDLE file = CreateTemp(path, temp);
   if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = !SaveFaultAt(TSaveFault::Write) && WriteAll(file, bytes);
+  bool ok = !SaveFaultAt(TSaveFault::Write);
+  for (std::string piece; ok && next(piece);) ok = WriteAll(file, piece);
   ok = ok && !SaveFaultAt(TSaveFault::Flush) && FlushFileBuffers(file);
   ok = CloseHandle(file) && ok;
   ok = ok && !SaveFaultAt(TSaveFault::Rename) &&

@@ -18,6 +18,9 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   bytes.clear();
+  // Reserved at the file's size, so that a large file is not copied while it grows.
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(file, &size)) bytes.reserve(static_cast<size_t>(size.QuadPart));
   char buf[65536];
   bool ok = true;
   for (;;) {
