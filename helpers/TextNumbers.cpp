@@ -79,39 +79,48 @@ std::u16string IntToText(int value) {
 double TextToFloat(std::u16string_view text) {
   // The grammar is checked here; from_chars then converts the plain ASCII form, correctly
   // rounded and independent of the locale.
-  std::string ascii;
+  // The ASCII form is never longer than the text: a buffer on the stack holds every number a
+  // file carries, and only a longer text needs the heap.
+  char stack[64];
+  std::string heap;
+  char* ascii = stack;
+  if (text.size() > sizeof stack) {
+    heap.resize(text.size());
+    ascii = heap.data();
+  }
+  size_t n = 0;
   size_t i = SkipBlanks(text);
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    if (text[i] == u'-') ascii.push_back('-');
+    if (text[i] == u'-') ascii[n++] = '-';
     ++i;
   }
   size_t mantissaDigits = 0;
   for (; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits) {
-    ascii.push_back(static_cast<char>(text[i]));
+    ascii[n++] = static_cast<char>(text[i]);
   }
   if (i < text.size() && text[i] == u'.') {
-    ascii.push_back('.');
+    ascii[n++] = '.';
     for (++i; i < text.size() && IsDigit(text[i]); ++i, ++mantissaDigits) {
-      ascii.push_back(static_cast<char>(text[i]));
+      ascii[n++] = static_cast<char>(text[i]);
     }
   }
   if (mantissaDigits == 0) return 0;
   if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
-    ascii.push_back('e');
+    ascii[n++] = 'e';
     ++i;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-      ascii.push_back(static_cast<char>(text[i++]));
+      ascii[n++] = static_cast<char>(text[i++]);
     }
     size_t exponentDigits = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
-      ascii.push_back(static_cast<char>(text[i]));
+      ascii[n++] = static_cast<char>(text[i]);
     }
     if (exponentDigits == 0) return 0;
   }
   if (i != text.size()) return 0;
   double value = 0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return 0;
+  const auto result = std::from_chars(ascii, ascii + n, value);
+  if (result.ec != std::errc() || result.ptr != ascii + n) return 0;
   return value;
 }
 

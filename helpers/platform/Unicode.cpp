@@ -50,12 +50,17 @@ std::u16string DecodeUtf8(std::string_view bytes) {
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
-    const unsigned char b = static_cast<unsigned char>(bytes[i]);
-    if (b < 0x80) {
-      out += static_cast<char16_t>(b);
-      ++i;
+    // Runs of ASCII, most of an exchange file, are widened in one step.
+    size_t ascii = i;
+    while (ascii < n && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+    if (ascii > i) {
+      const size_t start = out.size();
+      out.resize(start + (ascii - i));
+      char16_t* p = out.data() + start;
+      for (; i < ascii; ++i) *p++ = static_cast<char16_t>(bytes[i]);
       continue;
     }
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
     unsigned char low = 0;
     unsigned char high = 0;
     const int length = Utf8Lead(b, low, high);
@@ -110,6 +115,16 @@ std::string EncodeUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
+    // Runs of ASCII, most of an exchange file, are narrowed in one step.
+    size_t ascii = i;
+    while (ascii < text.size() && text[ascii] < 0x80) ++ascii;
+    if (ascii > i) {
+      const size_t start = out.size();
+      out.resize(start + (ascii - i));
+      char* p = out.data() + start;
+      for (; i < ascii; ++i) *p++ = static_cast<char>(text[i]);
+      if (i == text.size()) break;
+    }
     char32_t c = text[i];
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
