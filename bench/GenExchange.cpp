@@ -5,6 +5,8 @@
 #include <random>
 #include <utility>
 
+#include "helpers/platform/Platform.h"
+
 namespace {
 
 class TGen {
@@ -12,6 +14,7 @@ class TGen {
   explicit TGen(unsigned seed) : rng_(seed) {}
 
   std::string& Out() { return out_; }
+  size_t Entities() const { return entities_; }
 
   // A coordinate as the host writes it: up to 15 significant digits.
   void Num(double lo, double hi) {
@@ -70,6 +73,18 @@ class TGen {
     out_ += "lt";
     out_ += std::to_string(1 + Pick(9));
     End();
+    out_ += "lw";
+    out_ += std::to_string(Pick(4));
+    End();
+    out_ += "pn";
+    out_ += std::to_string(1 + Pick(9));
+    End();
+    out_ += "cn";
+    out_ += std::to_string(1 + Pick(10));
+    End();
+    out_ += "cc";
+    out_ += std::to_string(Pick(9));
+    End();
     for (int k = 0; k < 20; ++k) Entity();
   }
 
@@ -90,32 +105,33 @@ class TGen {
   }
 
   void Entity() {
-    const int kind = Pick(20);
-    if (kind < 8) {  // plain line
+    const int kind = Pick(40);
+    if (Pick(10) == 0) Line(Pick(2) ? "hhp1ln" : "hhp2");
+    if (kind < 14) {  // plain line
       Xy(2);
       End();
-    } else if (kind < 10) {  // polyline of four segments
+      ++entities_;
+    } else if (kind < 17) {  // polyline of four segments
       Line("pl");
       for (int k = 0; k < 4; ++k) {
         Xy(2);
         End();
       }
       Line("#");
-    } else if (kind < 12) {
-      out_ += "ci";
-      Xy(1);
+      entities_ += 4;
+    } else if (kind < 20) {
+      Record("ci", 1);
       Num(1, 5000);
       End();
-    } else if (kind < 13) {
-      out_ += "ci";
-      Xy(1);
+    } else if (kind < 22) {
+      Record("ci", 1);
       Num(1, 5000);
       Num(0, 360);
       Num(0, 360);
       Num(0.5, 1);
       Num(0, 90);
       End();
-    } else if (kind < 16) {
+    } else if (kind < 27) {
       static const char* const kTexts[] = {
           "\xE5\xAF\x9D\xE5\xAE\xA4 6\xE7\x95\xB3",  // 寝室 6畳
           "\xE5\x8F\xB0\xE6\x89\x80",                // 台所
@@ -123,26 +139,39 @@ class TGen {
           "\xEF\xBE\x80\xEF\xBD\xB2\xEF\xBE\x99\xE8\xB2\xBC\xE3\x82\x8A \"\xE5\xBA\x8A\"",
       };
       if (Pick(4) == 0) Line("z1");
-      out_ += "ch";
-      Xy(1);
+      Record("ch", 1);
       Num(-1, 1);
       Num(-1, 1);
       out_ += " \"";
       out_ += kTexts[Pick(4)];
       End();
-    } else if (kind < 17) {
-      out_ += "pt";
-      Xy(1);
-      if (Pick(2)) {
-        Num(0.5, 2);
-        Num(0, 360);
-        Int(1, 11);
-      }
+    } else if (kind < 28) {
+      Record("pt", 1);
       End();
-    } else if (kind < 18) {
+    } else if (kind < 30) {
+      Record("pt", 1);
+      Num(0.5, 2);
+      Num(0, 360);
+      Int(1, 11);
+      End();
+    } else if (kind < 31) {
+      Record("BL", 1);
+      out_ += Pick(2) ? " \xE5\xBB\xBA\xE5\x85\xB7" : " door-900";  // 建具
+      End();
+    } else if (kind < 34) {
       Line("lc10 16711680");
-      out_ += "sl";
-      Xy(Pick(2) ? 4 : 3);
+      Record("sl", 2 + Pick(3));
+      End();
+    } else if (kind < 38) {
+      static const char* const kCircular[] = {"sc", "se", "so", "sg"};
+      Line("lc10 65280");
+      Record(kCircular[Pick(4)], 1);
+      Num(1, 5000);
+      Num(0.5, 1);
+      Num(0, 90);
+      Num(0, 360);
+      Num(0, 360);
+      Int(0, 3);
       End();
     } else {
       Line("msg");
@@ -155,20 +184,33 @@ class TGen {
       out_ += " \"";
       out_ += std::to_string(100 + Pick(9900));
       End();
+      ++entities_;
     }
+  }
+
+  // The keyword and `points` coordinate pairs of a record that makes one entity.
+  void Record(const char* keyword, int points) {
+    out_ += keyword;
+    Xy(points);
+    ++entities_;
   }
 
   std::mt19937 rng_;
   std::string out_;
+  size_t entities_ = 0;
 };
 
 }  // namespace
 
-std::string GenerateExchange(size_t targetBytes, unsigned seed) {
+std::string GenerateExchange(size_t entities, unsigned seed) {
   TGen gen(seed);
-  gen.Out().reserve(targetBytes + 4096);
   gen.Out() = "\xEF\xBB\xBF";
   gen.Environment();
-  while (gen.Out().size() < targetBytes) gen.Block();
+  while (gen.Entities() < entities) gen.Block();
   return std::move(gen.Out());
+}
+
+std::string ToCodePage932(const std::string& utf8WithBom) {
+  TTextEncoding encoding;
+  return EncodeAnsi(DecodeText(utf8WithBom, encoding));
 }
