@@ -8,10 +8,11 @@
 
 #include <chrono>
 #include <climits>
+#include <fstream>
 
 extern char** environ;
 
-TChildRun RunChild(const std::vector<std::string>& argv) {
+TChildRun RunChild(const std::vector<std::string>& argv, const std::string& output) {
   TChildRun result;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -19,6 +20,7 @@ TChildRun RunChild(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   // The child's own messages would only disturb the table.
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid;
@@ -31,7 +33,6 @@ TChildRun RunChild(const std::vector<std::string>& argv) {
   result.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  result.peakKb = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.ok = result.status == 0;
   return result;
@@ -41,4 +42,14 @@ std::string SelfPath() {
   char buf[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
   return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string();
+}
+
+long PeakKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  long kb = 0;
+  while (status >> key) {
+    if (key == "VmHWM:" && status >> kb) return kb;
+  }
+  return 0;
 }

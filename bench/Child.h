@@ -1,5 +1,5 @@
-// Child processes of the benchmark: a program run to its end with its own wall time, processor
-// time and peak resident memory (wait4 reports them for that child alone).
+// Child processes of the benchmark: a program run to its end, with its wall time and processor
+// time (wait4 reports them for that child alone). Its standard output can go to a file.
 #pragma once
 
 #include <string>
@@ -10,10 +10,14 @@ struct TChildRun {
   int status = -1;  // exit status, -1 when it did not exit normally
   double wall = 0;  // seconds
   double cpu = 0;   // seconds, user + system
-  long peakKb = 0;  // maximum resident set size
 };
 
-TChildRun RunChild(const std::vector<std::string>& argv);
+TChildRun RunChild(const std::vector<std::string>& argv, const std::string& output = "/dev/null");
 
 // The running program's own path, to start a copy of it.
 std::string SelfPath();
+
+// The peak resident memory of this process in kilobytes (VmHWM). A spawned child must report
+// its own: the maximum that wait4 gives for it also counts the parent's memory it was started
+// from.
+long PeakKb();

@@ -7,7 +7,8 @@
 // - OpenTempFile, the whole read into the model, with its throughput as a ratio to the floor;
 // - S_EntAll + SaveTempFile of everything read (writing it all back);
 // - read + re-emit + save in a fresh process, with that process's peak memory against the file;
-// - a typical headless run: w317-batch on samples/demo, wall time of the whole process;
+// - a typical headless run: w317-batch on samples/demo, wall time of the whole process, in a
+//   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
 // - TextToFloat and FloatToText per number.
 //
 //   w317-bench [--entities N]
@@ -52,10 +53,16 @@ bool Reemit(TJGdata& g, const fs::path& out) {
   return g.SaveTempFile(PathToText(out));
 }
 
+// Prints its own peak memory in kilobytes.
 int ReemitChild(const char* in, const char* out) {
-  TJGdata g;
-  g.OpenTempFile(PathToText(in));
-  return g.EntN > 0 && Reemit(g, out) ? 0 : 1;
+  bool saved = false;
+  {
+    TJGdata g;
+    g.OpenTempFile(PathToText(in));
+    saved = g.EntN > 0 && Reemit(g, out);
+  }
+  std::printf("%ld\n", PeakKb());
+  return saved ? 0 : 1;
 }
 
 void Header() {
@@ -90,20 +97,20 @@ TTiming Open(const fs::path& file, int& entities) {
 
 // Read + re-emit + save in fresh processes: the median times and the largest peak memory.
 void ReemitRows(const fs::path& file, const fs::path& out, double megabytes) {
-  std::vector<TChildRun> runs;
+  const fs::path report = out.parent_path() / "peak.txt";
+  std::vector<double> wall, cpu;
+  long peak = 0;
   for (int k = 0; k < kRuns; ++k) {
-    runs.push_back(RunChild({SelfPath(), "--reemit", file.string(), out.string()}));
-    if (!runs.back().ok) {
+    const TChildRun r =
+        RunChild({SelfPath(), "--reemit", file.string(), out.string()}, report.string());
+    long kb = 0;
+    if (!r.ok || !(std::ifstream(report) >> kb)) {
       std::printf("read + re-emit + save: the child failed\n");
       return;
     }
-  }
-  std::vector<double> wall, cpu;
-  long peak = 0;
-  for (const TChildRun& r : runs) {
     wall.push_back(r.wall);
     cpu.push_back(r.cpu);
-    peak = std::max(peak, r.peakKb);
+    peak = std::max(peak, kb);
   }
   std::sort(wall.begin(), wall.end());
   std::sort(cpu.begin(), cpu.end());
@@ -117,8 +124,9 @@ void ReemitRows(const fs::path& file, const fs::path& out, double megabytes) {
               peakMb <= 4 * megabytes ? "met" : "MISSED");
 }
 
-// w317-batch on a fresh copy of samples/demo each time; only the process itself is timed.
-void BatchRow(const fs::path& dir) {
+// w317-batch on a fresh copy of samples/demo in `dir` each time; only the process itself is
+// timed. On a disk its wall time includes the four flushes that make both saves durable.
+void BatchRow(const fs::path& dir, const char* what) {
   const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";
   const fs::path demo = fs::path(W317_SAMPLES) / "demo";
   const fs::path run = dir / "demo";
@@ -128,18 +136,18 @@ void BatchRow(const fs::path& dir) {
     fs::copy(demo, run);
     const TChildRun r = RunChild({batch.string(), "--folder", run.string()});
     if (!r.ok) {
-      std::printf("w317-batch on samples/demo: exit status %d\n", r.status);
+      std::printf("%s: exit status %d\n", what, r.status);
       return;
     }
     wall.push_back(r.wall);
     cpu.push_back(r.cpu);
   }
+  fs::remove_all(run);
   std::sort(wall.begin(), wall.end());
   std::sort(cpu.begin(), cpu.end());
   const double w = wall[wall.size() / 2];
-  std::printf("%-40s %9.2f %9.2f %9s %8s   target wall < 5 ms: %s (median of %d)\n",
-              "w317-batch on samples/demo", w * 1000, cpu[cpu.size() / 2] * 1000, "", "",
-              w < 0.005 ? "met" : "MISSED", kBatchRuns);
+  std::printf("%-40s %9.2f %9.2f %9s %8s   target wall < 5 ms: %s (median of %d)\n", what, w * 1000,
+              cpu[cpu.size() / 2] * 1000, "", "", w < 0.005 ? "met" : "MISSED", kBatchRuns);
 }
 
 // Coordinates as a host writes them and the reader returns them (15 significant digits), the
@@ -214,7 +222,12 @@ int main(int argc, char** argv) {
                   ? "met"
                   : "MISSED");
   ReemitRows(utf8, out, mbUtf8);
-  BatchRow(dir);
+  BatchRow(dir, "w317-batch on samples/demo, disk folder");
+  const fs::path memory = fs::path("/dev/shm") / dir.filename();
+  if (fs::is_directory("/dev/shm") && fs::create_directories(memory)) {
+    BatchRow(memory, "w317-batch on samples/demo, tmpfs folder");
+    fs::remove_all(memory);
+  }
   NumberRows();
   fs::remove_all(dir);
   return 0;
