@@ -152,10 +152,12 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   const double F = static_cast<LD>(s.ExtOver) * S;
   const double gOver = static_cast<LD>(s.RevOver) * S;
 
-  // The measured line at the current group's scale. A group of scale 0 is taken as already
-  // at the current scale.
+  // The measured line at the current group's scale. A group of scale 0 (or a group number
+  // outside the table, which only a built entity can carry) is taken as already at the current
+  // scale.
   const TJwwEntLine& line = g.EntLine[0];
-  const double lineScale = g.LGrpScale[line.att.LGrp];
+  const int group = line.att.LGrp;
+  const double lineScale = group >= 0 && group < 16 ? g.LGrpScale[group] : 0;
   const double R = lineScale == 0 ? 1 : static_cast<double>(static_cast<LD>(S) / lineScale);
   const TPoint P1{static_cast<double>(static_cast<LD>(line.x1) * R),
                   static_cast<double>(static_cast<LD>(line.y1) * R)};
