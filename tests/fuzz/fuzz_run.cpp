@@ -110,11 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     Check(datExists && datAfter.starts_with(kBom) && LineCount(datAfter) == 28);
   }
-  size_t entries = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
-    (void)e;
-    ++entries;
-  }
-  Check(entries == 1u + (datExists ? 1u : 0u));
+  const auto entries = std::distance(fs::directory_iterator(Folder()), fs::directory_iterator());
+  Check(entries == (datExists ? 2 : 1));
   return 0;
 }
