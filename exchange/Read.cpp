@@ -12,6 +12,15 @@
 
 namespace {
 
+// The host's current value of an attribute is the one of the first record of its kind; `first`
+// is still set until that record has been read.
+void TakeFirst(bool& first, int& current, int value) {
+  if (first) {
+    current = value;
+    first = false;
+  }
+}
+
 using R = TTempReader;
 
 // How a record's keyword is matched against field 0.
@@ -248,10 +257,7 @@ void TTempReader::LayerName(TJGdata& g, const TLineFields& f) {
 
 void TTempReader::LayerGroup(TJGdata& g, const TLineFields& f) {
   const int n = LayerNumber(f[0], 2);
-  if (g.w_FlgLGrp) {
-    g.CurLGrp = n;
-    g.w_FlgLGrp = false;
-  }
+  TakeFirst(g.w_FlgLGrp, g.CurLGrp, n);
   g.w_LGrp = n;
   if (f.N() >= 2) g.LGrpStat[static_cast<size_t>(g.w_LGrp)] = f.I(1);
   g.w_CrvFl = false;
@@ -259,10 +265,7 @@ void TTempReader::LayerGroup(TJGdata& g, const TLineFields& f) {
 
 void TTempReader::Layer(TJGdata& g, const TLineFields& f) {
   const int n = LayerNumber(f[0], 2);
-  if (g.w_FlgLay) {
-    g.CurLay = n;
-    g.w_FlgLay = false;
-  }
+  TakeFirst(g.w_FlgLay, g.CurLay, n);
   g.w_Lay = n;
   if (f.N() >= 2) g.LayStat[static_cast<size_t>(g.w_LGrp * 16 + g.w_Lay)] = f.I(1);
   g.w_CrvFl = false;
@@ -272,10 +275,7 @@ void TTempReader::Layer(TJGdata& g, const TLineFields& f) {
 
 void TTempReader::Colour(TJGdata& g, const TLineFields& f) {
   const int v = ValueAfter(f, 2);
-  if (g.w_FlgCol) {
-    g.CurCol = v;
-    g.w_FlgCol = false;
-  }
+  TakeFirst(g.w_FlgCol, g.CurCol, v);
   g.w_Col = v;
   // Colour 10 carries the colour value that solids use.
   if (v == 10 && f.N() >= 2) g.w_SlCol = f.I(1);
@@ -284,20 +284,14 @@ void TTempReader::Colour(TJGdata& g, const TLineFields& f) {
 
 void TTempReader::LineType(TJGdata& g, const TLineFields& f) {
   const int v = ValueAfter(f, 2);
-  if (g.w_FlgLtp) {
-    g.CurLtp = v;
-    g.w_FlgLtp = false;
-  }
+  TakeFirst(g.w_FlgLtp, g.CurLtp, v);
   g.w_Ltp = v;
   g.w_CrvFl = false;
 }
 
 void TTempReader::LineWidth(TJGdata& g, const TLineFields& f) {
   const int v = ValueAfter(f, 2);
-  if (g.w_FlgWid) {
-    g.CurWid = v;
-    g.w_FlgWid = false;
-  }
+  TakeFirst(g.w_FlgWid, g.CurWid, v);
   g.w_Wid = v;
   g.WidF = true;
   g.w_CrvFl = false;
