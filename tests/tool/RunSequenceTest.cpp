@@ -172,4 +172,20 @@ TEST(RunSequence, ALineGroupOfScaleZeroCountsAsTheCurrentScale) {
   EXPECT_NE(std::find(out.begin(), out.end(), u"cs 200 850 10 0 \"1000"), out.end());
 }
 
+// The reader only gives groups 0 to 15, but a line built in the model may carry any number; one
+// outside the scale table is taken as already at the current scale, not read past the table.
+TEST(RunSequence, ALineGroupOutsideTheTableCountsAsTheCurrentScale) {
+  for (const int group : {16, 17, -1, 1000}) {
+    Harness h;
+    h.Host(HostFile("0 0 1000 0", "500 800"));
+    h.Show();
+    h.form.JG->EntLine[0].att.LGrp = group;
+    h.view.SetIndex(Id::ComboBox3, 1);
+    h.Ok();
+    EXPECT_TRUE(h.view.messages.empty()) << group;
+    const std::vector<std::u16string> out = h.Output();
+    EXPECT_NE(std::find(out.begin(), out.end(), u"cs 200 850 10 0 \"1000"), out.end()) << group;
+  }
+}
+
 }  // namespace
