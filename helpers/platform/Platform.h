@@ -62,9 +62,10 @@ bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string
 bool SaveTextLines(const std::filesystem::path& path, const std::u16string* lines, size_t count,
                    bool utf8Bom);
 
-// Test seam: make one step of the next saves fail.
+// Test seam: make one step of the next saves fail; with onlySave = N, only in the N-th save from
+// now (1 is the next one). A write fails after the first piece of the file has been written.
 enum class TSaveFault { None, Open, Write, Flush, Rename };
-void SetSaveFault(TSaveFault fault);
+void SetSaveFault(TSaveFault fault, unsigned onlySave = 0);
 
 bool FileExistsSafe(std::u16string_view name);
 bool DeleteFileSafe(std::u16string_view name);

@@ -24,5 +24,6 @@ using TPieceSource = std::function<bool(std::string& piece)>;
 // large file never needs all its bytes in memory at once (one per platform).
 bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next);
 
-// True when the test seam asks this step of a save to fail.
-bool SaveFaultAt(TSaveFault step);
+// The step the test seam makes fail in the save that is starting (None: no fault). Called once at
+// the start of every save.
+TSaveFault SaveFaultOfThisSave();

@@ -57,4 +57,25 @@ TEST(SavePieces, ALargeFileHasExactlyTheBytesOfItsLines) {
   fs::remove_all(dir);
 }
 
+// A save that fails after some pieces already reached the temporary file: the target keeps the
+// previous version byte for byte and nothing else stays in the folder. Only the second save from
+// now is made to fail, so the first one writes that previous version.
+TEST(SavePieces, AFailedLargeSaveKeepsThePreviousFile) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("w317-pieces-" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  const Expected e = ManyLines();
+  for (const TSaveFault fault : {TSaveFault::Write, TSaveFault::Flush, TSaveFault::Rename}) {
+    SetSaveFault(fault, 2);
+    EXPECT_TRUE(SaveTextLines(dir / "u.txt", e.lines.data(), e.lines.size(), true));
+    EXPECT_FALSE(SaveTextLines(dir / "u.txt", e.lines.data() + 1, e.lines.size() - 1, true));
+    EXPECT_TRUE(Read(dir / "u.txt") == e.utf8) << static_cast<int>(fault);
+    // Only that one save failed.
+    EXPECT_TRUE(SaveTextLines(dir / "u.txt", e.lines.data(), 1, false));
+    SetSaveFault(TSaveFault::None);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -48,20 +48,52 @@ void ExpectNothingHalfWritten(const Harness& h, bool settingsBefore, const std::
   }
 }
 
+// The files the same run writes when nothing fails.
+struct Written {
+  std::string exchange, settings;
+};
+Written WrittenWithoutFault(bool settingsBefore) {
+  Harness h;
+  ShowReadyForOk(h, settingsBefore);
+  h.Ok();
+  return {h.dir.Bytes("JWC_TEMP.TXT"), h.dir.Bytes("w283.dat")};
+}
+
+// A run saves the exchange file first and the settings second. Failing either save, or both,
+// at any step leaves each file either complete and new or as it was before (the host's input
+// exchange file counts as gone), and no temporary file.
 TEST(SaveFailure, EveryFailingStepOfAWholeRun) {
+  enum Which : unsigned { Both = 0, ExchangeOnly = 1, SettingsOnly = 2 };
   for (TSaveFault fault :
        {TSaveFault::Open, TSaveFault::Write, TSaveFault::Flush, TSaveFault::Rename}) {
     for (bool settingsBefore : {true, false}) {
-      SCOPED_TRACE(testing::Message()
-                   << "fault " << static_cast<int>(fault) << ", settings " << settingsBefore);
-      Harness h;
-      ShowReadyForOk(h, settingsBefore);
-      const std::string before = settingsBefore ? h.dir.Bytes("w283.dat") : std::string();
-      SetSaveFault(fault);
-      h.Ok();
-      SetSaveFault(TSaveFault::None);
-      ASSERT_TRUE(h.form.OKflag);
-      ExpectNothingHalfWritten(h, settingsBefore, before);
+      const Written whole = WrittenWithoutFault(settingsBefore);
+      for (Which which : {Both, ExchangeOnly, SettingsOnly}) {
+        SCOPED_TRACE(testing::Message() << "fault " << static_cast<int>(fault) << ", settings "
+                                        << settingsBefore << ", save " << which);
+        Harness h;
+        ShowReadyForOk(h, settingsBefore);
+        const std::string before = settingsBefore ? h.dir.Bytes("w283.dat") : std::string();
+        SetSaveFault(fault, which);
+        h.Ok();
+        SetSaveFault(TSaveFault::None);
+        ASSERT_TRUE(h.form.OKflag);
+        if (which == Both) {
+          ExpectNothingHalfWritten(h, settingsBefore, before);
+        } else if (which == ExchangeOnly) {
+          EXPECT_FALSE(h.dir.Exists("JWC_TEMP.TXT"));
+          EXPECT_EQ(h.dir.Bytes("w283.dat"), whole.settings);
+          EXPECT_EQ(Entries(h.dir), std::vector<std::string>{"w283.dat"});
+        } else {
+          EXPECT_EQ(h.dir.Bytes("JWC_TEMP.TXT"), whole.exchange);
+          EXPECT_EQ(Entries(h.dir),
+                    (settingsBefore ? std::vector<std::string>{"JWC_TEMP.TXT", "w283.dat"}
+                                    : std::vector<std::string>{"JWC_TEMP.TXT"}));
+          if (settingsBefore) {
+            EXPECT_EQ(h.dir.Bytes("w283.dat"), before);
+          }
+        }
+      }
     }
   }
 }

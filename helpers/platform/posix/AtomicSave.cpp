@@ -60,16 +60,19 @@ void SyncFolder(const std::filesystem::path& path) {
 }  // namespace
 
 bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next) {
-  if (SaveFaultAt(TSaveFault::Open)) return false;
+  const TSaveFault fault = SaveFaultOfThisSave();
+  if (fault == TSaveFault::Open) return false;
   std::filesystem::path temp;
   const int fd = CreateTemp(path, temp);
   if (fd < 0) return false;
   CopyMode(path, fd);
-  bool ok = !SaveFaultAt(TSaveFault::Write);
-  for (std::string piece; ok && next(piece);) ok = WriteAll(fd, piece);
-  ok = ok && !SaveFaultAt(TSaveFault::Flush) && fsync(fd) == 0;
+  bool ok = true;
+  for (std::string piece; ok && next(piece);) {
+    ok = WriteAll(fd, piece) && fault != TSaveFault::Write;
+  }
+  ok = ok && fault != TSaveFault::Flush && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  ok = ok && !SaveFaultAt(TSaveFault::Rename) && rename(temp.c_str(), path.c_str()) == 0;
+  ok = ok && fault != TSaveFault::Rename && rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     unlink(temp.c_str());
     return false;

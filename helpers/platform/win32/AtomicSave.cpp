@@ -39,15 +39,18 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }  // namespace
 
 bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next) {
-  if (SaveFaultAt(TSaveFault::Open)) return false;
+  const TSaveFault fault = SaveFaultOfThisSave();
+  if (fault == TSaveFault::Open) return false;
   std::filesystem::path temp;
   const HANDLE file = CreateTemp(path, temp);
   if (file == INVALID_HANDLE_VALUE) return false;
-  bool ok = !SaveFaultAt(TSaveFault::Write);
-  for (std::string piece; ok && next(piece);) ok = WriteAll(file, piece);
-  ok = ok && !SaveFaultAt(TSaveFault::Flush) && FlushFileBuffers(file);
+  bool ok = true;
+  for (std::string piece; ok && next(piece);) {
+    ok = WriteAll(file, piece) && fault != TSaveFault::Write;
+  }
+  ok = ok && fault != TSaveFault::Flush && FlushFileBuffers(file);
   ok = CloseHandle(file) && ok;
-  ok = ok && !SaveFaultAt(TSaveFault::Rename) &&
+  ok = ok && fault != TSaveFault::Rename &&
        MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!ok) DeleteFileW(temp.c_str());
   return ok;
