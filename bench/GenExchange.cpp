@@ -61,30 +61,14 @@ class TGen {
 
   // One block: attributes, then a mix of entities weighted like a floor plan.
   void Block() {
-    out_ += "lg";
-    out_ += "0123456789ABCDEF"[Pick(16)];
-    End();
-    out_ += "ly";
-    out_ += "0123456789ABCDEF"[Pick(16)];
-    End();
-    out_ += "lc";
-    out_ += std::to_string(1 + Pick(9));
-    End();
-    out_ += "lt";
-    out_ += std::to_string(1 + Pick(9));
-    End();
-    out_ += "lw";
-    out_ += std::to_string(Pick(4));
-    End();
-    out_ += "pn";
-    out_ += std::to_string(1 + Pick(9));
-    End();
-    out_ += "cn";
-    out_ += std::to_string(1 + Pick(10));
-    End();
-    out_ += "cc";
-    out_ += std::to_string(Pick(9));
-    End();
+    Attribute("lg", std::string(1, "0123456789ABCDEF"[Pick(16)]));
+    Attribute("ly", std::string(1, "0123456789ABCDEF"[Pick(16)]));
+    Attribute("lc", std::to_string(1 + Pick(9)));
+    Attribute("lt", std::to_string(1 + Pick(9)));
+    Attribute("lw", std::to_string(Pick(4)));
+    Attribute("pn", std::to_string(1 + Pick(9)));
+    Attribute("cn", std::to_string(1 + Pick(10)));
+    Attribute("cc", std::to_string(Pick(9)));
     for (int k = 0; k < 20; ++k) Entity();
   }
 
@@ -186,6 +170,13 @@ class TGen {
       End();
       ++entities_;
     }
+  }
+
+  // An attribute record: its keyword directly followed by its value.
+  void Attribute(const char* keyword, const std::string& value) {
+    out_ += keyword;
+    out_ += value;
+    End();
   }
 
   // The keyword and `points` coordinate pairs of a record that makes one entity.
