@@ -254,7 +254,8 @@ class TJGdata {
   void S_Attr(int att);
   void S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5);
   void S_Attr(int at1, int at2, int at3, int at4, int at5);
-  bool SaveTempFile(const std::u16string& fn);
+  // True when saved; on failure `reason` (when given) receives the system's description.
+  bool SaveTempFile(const std::u16string& fn, std::u16string* reason = nullptr);
   void StopJwwGaibu();
 
   // ---- Drawing commands ----

@@ -8,13 +8,13 @@
 
 #include "JwwGaibu.h"
 
-bool TJGdata::SaveTempFile(const std::u16string& fn) {
+bool TJGdata::SaveTempFile(const std::u16string& fn, std::u16string* reason) {
   // "hq" alone tells the host that there is nothing to draw.
   static const std::u16string kNothing = u"hq";
   const size_t n = std::min(static_cast<size_t>(std::max(t_MemN, 0)), t_Mem.size());
   const std::u16string* lines = n == 0 ? &kNothing : t_Mem.data();
   const size_t count = n == 0 ? 1 : n;
-  if (SaveTextLines(TextToPath(fn), lines, count, MojiCode)) return true;
+  if (SaveTextLines(TextToPath(fn), lines, count, MojiCode, reason)) return true;
   if (FileExistsSafe(fn)) DeleteFileSafe(fn);
   return false;
 }

@@ -18,7 +18,9 @@
 
 enum class TTextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
-// Path from a UTF-16 file name (UTF-8 on POSIX, wide on Windows).
+// Path from a UTF-16 file name and back (wide on Windows; on POSIX the name's bytes as UTF-8, where
+// a byte that is not valid UTF-8 travels as a lone surrogate U+DC80..U+DCFF, so that every name
+// survives the round trip).
 std::filesystem::path TextToPath(std::u16string_view name);
 std::u16string PathToText(const std::filesystem::path& path);
 
@@ -58,12 +60,17 @@ bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string
 
 // Writes `count` lines, each followed by CR LF, as UTF-8 with byte-order mark (utf8Bom) or code
 // page 932, replacing the target atomically. False on failure (target untouched, no temporary
-// file left).
+// file left); `reason` then receives the system's description of the error.
 bool SaveTextLines(const std::filesystem::path& path, const std::u16string* lines, size_t count,
-                   bool utf8Bom);
+                   bool utf8Bom, std::u16string* reason = nullptr);
+// Replaces a file with the given bytes, atomically like SaveTextLines.
+bool SaveFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                   std::u16string* reason = nullptr);
 
 // Test seam: make one step of the next saves fail; with onlySave = N, only in the N-th save from
 // now (1 is the next one). A write fails after the first piece of the file has been written.
+// Each step fails with the error the system gives for that kind of failure (no permission, a
+// full disk, an input/output error, a file in use).
 enum class TSaveFault { None, Open, Write, Flush, Rename };
 void SetSaveFault(TSaveFault fault, unsigned onlySave = 0);
 

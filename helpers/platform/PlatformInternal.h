@@ -21,8 +21,12 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
 // Gives the next piece of a file's bytes; false once every piece has been given.
 using TPieceSource = std::function<bool(std::string& piece)>;
 // Replaces the target through a temporary file in its folder, written piece by piece so that a
-// large file never needs all its bytes in memory at once (one per platform).
-bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next);
+// large file never needs all its bytes in memory at once (one per platform). On failure `reason`
+// (when given) receives the system's description of the error.
+bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next,
+                     std::u16string* reason);
+// The system's description of an error code (errno on POSIX, GetLastError on Windows), one line.
+std::u16string SystemErrorText(int code);
 
 // The step the test seam makes fail in the save that is starting (None: no fault). Called once at
 // the start of every save.

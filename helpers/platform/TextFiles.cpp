@@ -37,7 +37,7 @@ bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string
 }
 
 bool SaveTextLines(const std::filesystem::path& path, const std::u16string* lines, size_t count,
-                   bool utf8Bom) {
+                   bool utf8Bom, std::u16string* reason) {
   // Lines are encoded and written in pieces of about 64K code units: few conversions, and a
   // large file never has its whole text or all its bytes in memory beside the lines.
   constexpr size_t kPiece = 1 << 16;
@@ -56,5 +56,17 @@ bool SaveTextLines(const std::filesystem::path& path, const std::u16string* line
     piece += utf8Bom ? EncodeUtf8(text) : EncodeAnsi(text);
     return true;
   };
-  return WriteFileAtomic(path, next);
+  return WriteFileAtomic(path, next, reason);
+}
+
+bool SaveFileBytes(const std::filesystem::path& path, std::string_view bytes,
+                   std::u16string* reason) {
+  bool given = false;
+  const auto next = [&](std::string& piece) {
+    if (given) return false;
+    piece.assign(bytes);
+    given = true;
+    return true;
+  };
+  return WriteFileAtomic(path, next, reason);
 }

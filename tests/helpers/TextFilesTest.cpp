@@ -7,8 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <thread>
+#endif
 
 #include "helpers/platform/Platform.h"
 
@@ -145,15 +153,22 @@ TEST_F(TextFiles, FailedSaveKeepsTheTargetAndLeavesNoTemporaryFile) {
   const std::string previous = "\xEF\xBB\xBFold\r\n";
   Write(At(u"target.txt"), previous);
   const std::u16string lines[] = {u"new"};
+  std::set<std::u16string> reasons;
   for (const TSaveFault fault :
        {TSaveFault::Open, TSaveFault::Write, TSaveFault::Flush, TSaveFault::Rename}) {
     SetSaveFault(fault);
-    EXPECT_FALSE(SaveTextLines(At(u"target.txt"), lines, 1, true)) << static_cast<int>(fault);
+    std::u16string reason;
+    EXPECT_FALSE(SaveTextLines(At(u"target.txt"), lines, 1, true, &reason))
+        << static_cast<int>(fault);
+    reasons.insert(reason);
     // The fault stays until it is reset.
     EXPECT_FALSE(SaveTextLines(At(u"target.txt"), lines, 1, false)) << static_cast<int>(fault);
     EXPECT_EQ(Read(At(u"target.txt")), previous) << static_cast<int>(fault);
     EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"target.txt"})) << static_cast<int>(fault);
   }
+  // Each step fails with its own error: no permission, a full disk, input/output, file in use.
+  EXPECT_EQ(reasons.size(), 4u);
+  EXPECT_EQ(reasons.count(u""), 0u);
   SetSaveFault(TSaveFault::None);
   EXPECT_TRUE(SaveTextLines(At(u"target.txt"), lines, 1, false));
   EXPECT_EQ(Read(At(u"target.txt")), "new\r\n");
@@ -163,10 +178,31 @@ TEST_F(TextFiles, SaveFailsOnADirectoryOrAMissingFolder) {
   fs::create_directory(At(u"dir"));
   Write(At(u"dir") / "inside.txt", "keep");
   const std::u16string lines[] = {u"x"};
-  EXPECT_FALSE(SaveTextLines(At(u"dir"), lines, 1, true));
+  std::u16string onDirectory, inMissingFolder;
+  EXPECT_FALSE(SaveTextLines(At(u"dir"), lines, 1, true, &onDirectory));
   EXPECT_EQ(Read(At(u"dir") / "inside.txt"), "keep");
-  EXPECT_FALSE(SaveTextLines(At(u"missing") / "x.txt", lines, 1, true));
+  EXPECT_FALSE(SaveTextLines(At(u"missing") / "x.txt", lines, 1, true, &inMissingFolder));
+  EXPECT_FALSE(SaveFileBytes(At(u"missing") / "x.svg", "<svg/>"));
   EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"dir"}));
+  // The system's own reason for each.
+  EXPECT_FALSE(onDirectory.empty());
+  EXPECT_FALSE(inMissingFolder.empty());
+  EXPECT_NE(onDirectory, inMissingFolder);
+#ifndef _WIN32
+  EXPECT_EQ(inMissingFolder, PathToText(std::generic_category().message(ENOENT)));
+#endif
+}
+
+TEST_F(TextFiles, SavesBytesAtomically) {
+  Write(At(u"picture.svg"), "old");
+  ASSERT_TRUE(SaveFileBytes(At(u"picture.svg"), "<svg>\x00</svg>"s));
+  EXPECT_EQ(Read(At(u"picture.svg")), "<svg>\x00</svg>"s);
+  SetSaveFault(TSaveFault::Write);
+  std::u16string reason;
+  EXPECT_FALSE(SaveFileBytes(At(u"picture.svg"), "new", &reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(Read(At(u"picture.svg")), "<svg>\x00</svg>"s);
+  EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"picture.svg"}));
 }
 
 TEST_F(TextFiles, FileQueries) {
@@ -208,10 +244,83 @@ TEST_F(TextFiles, FileExistsFollowsSymbolicLinks) {
 }
 #endif
 
+#ifdef _WIN32
+// Opens `path` the way a virus scanner or the host may hold a file: sharing nothing.
+HANDLE HoldWithoutSharing(const fs::path& path) {
+  return CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
+// A program that lets go of the target within about a second only delays the save.
+TEST_F(TextFiles, SaveWaitsForAProgramThatHoldsTheTargetForAMoment) {
+  Write(At(u"held.txt"), "old");
+  const HANDLE held = HoldWithoutSharing(At(u"held.txt"));
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  std::thread release([held] {
+    Sleep(300);
+    CloseHandle(held);
+  });
+  const std::u16string lines[] = {u"new"};
+  const bool saved = SaveTextLines(At(u"held.txt"), lines, 1, false);
+  release.join();
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Read(At(u"held.txt")), "new\r\n");
+  EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"held.txt"}));
+}
+
+// Held for longer, the save fails with the system's reason and changes nothing.
+TEST_F(TextFiles, SaveGivesUpOnATargetHeldLonger) {
+  Write(At(u"held.txt"), "old");
+  const HANDLE held = HoldWithoutSharing(At(u"held.txt"));
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::u16string lines[] = {u"new"};
+  std::u16string reason;
+  const bool saved = SaveTextLines(At(u"held.txt"), lines, 1, false, &reason);
+  CloseHandle(held);
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(Read(At(u"held.txt")), "old");
+  EXPECT_EQ(Entries(), (std::vector<std::u16string>{u"held.txt"}));
+}
+#endif
+
 TEST(FileNames, PathsRoundTripJapaneseNames) {
-  const std::u16string name = u"寸法/ｱ\U0001F600.txt";
+  // U+10080's low half, U+DC80, is also the first escaped byte on POSIX: a pair stays a pair.
+  const std::u16string name = u"寸法/ｱ\U0001F600\U00010080.txt";
   EXPECT_EQ(PathToText(TextToPath(name)), name);
 }
+
+#ifndef _WIN32
+// A folder named in another encoding keeps its bytes: each byte outside valid UTF-8 travels as
+// its own escape, and valid UTF-8 around it decodes as usual.
+TEST(FileNames, NamesThatAreNotUtf8KeepTheirBytes) {
+  const std::string cases[] = {
+      "caf\xE9",                       // Latin-1
+      "\x90\xA1\x96\x40",              // Shift_JIS "寸法"
+      "\xE5\xAF\xB8/\xE9t\xE9",        // UTF-8 "寸" beside Latin-1
+      "\xED\xA0\x80\xC0\xAF\xF4\x90",  // an encoded surrogate, an overlong '/', beyond U+10FFFF
+      "\xE5\xAF",                      // a cut sequence
+  };
+  for (const std::string& bytes : cases) {
+    const std::u16string text = PathToText(fs::path(bytes));
+    EXPECT_EQ(TextToPath(text).native(), bytes) << bytes;
+  }
+  EXPECT_EQ(PathToText(fs::path("caf\xE9")), u"caf\xDCE9");
+  EXPECT_EQ(PathToText(fs::path("\xE5\xAF\xB8/\xE9")), u"寸/\xDCE9");
+}
+
+TEST_F(TextFiles, SavesAndLoadsInAFolderNamedInLatin1) {
+  const fs::path folder = At(u"") / "caf\xE9";
+  fs::create_directory(folder);
+  const std::u16string file = PathToText(folder) + u"/x.txt";
+  const std::u16string lines[] = {u"寸法"};
+  ASSERT_TRUE(SaveTextLines(TextToPath(file), lines, 1, true));
+  EXPECT_TRUE(FileExistsSafe(file));
+  EXPECT_EQ(Read(folder / "x.txt"), "\xEF\xBB\xBF寸法\r\n");
+  EXPECT_TRUE(DeleteFileSafe(file));
+  EXPECT_FALSE(fs::exists(folder / "x.txt"));
+}
+#endif
 
 TEST(ProgramFolder, HoldsTheRunningProgram) {
   const std::u16string folder = ProgramFolder();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <string>
+#include <system_error>
 
 #include "../PlatformInternal.h"
 
@@ -57,24 +58,56 @@ void SyncFolder(const std::filesystem::path& path) {
   close(fd);
 }
 
-}  // namespace
+// The error an injected fault stands for: what the system says for that kind of failure.
+int InjectedError(TSaveFault fault) {
+  switch (fault) {
+    case TSaveFault::Open:
+      return EACCES;
+    case TSaveFault::Write:
+      return ENOSPC;
+    case TSaveFault::Flush:
+      return EIO;
+    default:
+      return EBUSY;
+  }
+}
 
-bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next) {
-  const TSaveFault fault = SaveFaultOfThisSave();
-  if (fault == TSaveFault::Open) return false;
+// Writes the temporary file and renames it over the target; 0 on success, otherwise the first
+// error, with the temporary file removed.
+int WriteAndReplace(const std::filesystem::path& path, const TPieceSource& next, TSaveFault fault) {
+  if (fault == TSaveFault::Open) return InjectedError(fault);
   std::filesystem::path temp;
   const int fd = CreateTemp(path, temp);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   CopyMode(path, fd);
-  bool ok = true;
-  for (std::string piece; ok && next(piece);) {
-    ok = WriteAll(fd, piece) && fault != TSaveFault::Write;
+  int error = 0;
+  for (std::string piece; error == 0 && next(piece);) {
+    if (!WriteAll(fd, piece)) {
+      error = errno;
+    } else if (fault == TSaveFault::Write) {
+      error = InjectedError(fault);
+    }
   }
-  ok = ok && fault != TSaveFault::Flush && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && fault != TSaveFault::Rename && rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
+  if (error == 0 && fault == TSaveFault::Flush) error = InjectedError(fault);
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && fault == TSaveFault::Rename) error = InjectedError(fault);
+  if (error == 0 && rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) unlink(temp.c_str());
+  return error;
+}
+
+}  // namespace
+
+std::u16string SystemErrorText(int code) {
+  return DecodeUtf8(std::generic_category().message(code));
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, const TPieceSource& next,
+                     std::u16string* reason) {
+  const int error = WriteAndReplace(path, next, SaveFaultOfThisSave());
+  if (error != 0) {
+    if (reason) *reason = SystemErrorText(error);
     return false;
   }
   // The target is already replaced; a folder that cannot be synced does not undo that.

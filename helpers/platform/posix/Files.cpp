@@ -1,4 +1,4 @@
-// File names and file queries on POSIX: names are UTF-8, reads go through open/read.
+// File queries on POSIX: reads go through open/read.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,14 +6,6 @@
 #include <cerrno>
 
 #include "../PlatformInternal.h"
-
-std::filesystem::path TextToPath(std::u16string_view name) {
-  return std::filesystem::path(EncodeUtf8(name));
-}
-
-std::u16string PathToText(const std::filesystem::path& path) {
-  return DecodeUtf8(path.native());
-}
 
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -21,5 +21,5 @@ std::u16string ProgramFolder() {
     buf.resize(buf.size() * 2);
   }
   const size_t slash = buf.rfind('/');
-  return DecodeUtf8(slash == std::string::npos ? std::string("./") : buf.substr(0, slash + 1));
+  return PathToText(slash == std::string::npos ? std::string("./") : buf.substr(0, slash + 1));
 }
