@@ -94,5 +94,9 @@ void TForm1::SaveDatFile() {
   lines.push_back(FloatToText(hasLine ? JG->EntLine[0].x2 : 0));
   lines.push_back(FloatToText(JG->IPoints[2].x));
   // The save is atomic: when it fails, the previous settings file stays as it was.
-  SaveTextLines(TextToPath(DatFile), lines.data(), lines.size(), true);
+  std::u16string reason;
+  if (!SaveTextLines(TextToPath(DatFile), lines.data(), lines.size(), true, &reason)) {
+    ReportSaveFailure(u"設定を保存できませんでした。今回の設定は次回に引き継がれません。", DatFile,
+                      reason);
+  }
 }

@@ -32,6 +32,7 @@ void TForm1::FormShow() {
   view_.SetStatus(u"");
   OKflag = false;
   ZeroLength = false;
+  SaveFailed = false;
   JG = std::make_unique<TJGdata>();
   // A missing or unreadable exchange file leaves the initial model; the dialog shows all the same.
   JG->OpenTempFile(AppFolder + u"JWC_TEMP.TXT");
@@ -67,6 +68,12 @@ void TForm1::FormClose() {
     SaveDatFile();
   }
   JG.reset();
+}
+
+void TForm1::ReportSaveFailure(const std::u16string& consequence, const std::u16string& file,
+                               const std::u16string& reason) {
+  SaveFailed = true;
+  view_.ShowMessage(consequence + u"\n" + file + u"\n" + reason, TMessageKind::Error);
 }
 
 void TForm1::FillTextTypeList() {

@@ -281,5 +281,10 @@ void TForm1::RunGaibuProc() {
   // The host's own text type back, then the file.
   g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
   view_.SetStatus(u"ファイル生成中です");
-  g.SaveTempFile(AppFolder + u"JWC_TEMP.TXT");
+  const std::u16string file = AppFolder + u"JWC_TEMP.TXT";
+  std::u16string reason;
+  // The failed save has removed the file, so the host draws nothing rather than its own input.
+  if (!g.SaveTempFile(file, &reason)) {
+    ReportSaveFailure(u"寸法を書き込めませんでした。作図は行われません。", file, reason);
+  }
 }

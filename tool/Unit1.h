@@ -66,9 +66,14 @@ class TForm1 {
   // What the run ended with, for the headless front end: the zero-length message was shown (also
   // when there was no line to measure or a computed value was not finite).
   bool ZeroLength = false;
+  // The exchange file or the settings file could not be saved; the message naming it was shown.
+  bool SaveFailed = false;
 
  private:
   void FillTextTypeList();
+  // Tells the user that `file` could not be saved: what is lost, the file and the system's reason.
+  void ReportSaveFailure(const std::u16string& consequence, const std::u16string& file,
+                         const std::u16string& reason);
 
   TView& view_;
   std::u16string folder_;

@@ -35,7 +35,8 @@ enum class TControlId {
   Label,  // a plain label; the layout table gives each its own entry
 };
 
-enum class TMessageKind { Plain, Confirmation };
+// Plain: a refused OK; Confirmation: nothing to draw; Error: a file could not be saved.
+enum class TMessageKind { Plain, Confirmation, Error };
 
 class TView {
  public:

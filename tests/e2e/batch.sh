@@ -6,7 +6,9 @@
 # Cases: demo, sjis, mixed (exit 0; both files byte-compared with EXPECTED/CASE), japanese-folder
 # (the demo in a folder with a Japanese name and a blank), zero (a zero-length line: exit 1, the
 # exchange file untouched, the settings saved), refused (no settings file, so no text type: exit
-# 2, its message, no file touched), usage (exit 64), help (exit 0, usage on standard output).
+# 2, its message, no file touched), usage (exit 64), help (exit 0, usage on standard output),
+# not-saved (a file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
+# latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own).
 set -u
 BIN=$1
 SAMPLES=$2
@@ -21,13 +23,25 @@ fail() {
   exit 1
 }
 
-# run DIR WANTED_STATUS: runs the tool on DIR, keeping its standard error in $WORK/stderr.
+# without_writes COMMAND...: runs COMMAND with a file-size limit of 0, so every write to a file
+# fails (the signal the limit sends is ignored, so the write reports the error). Its standard
+# error goes through a pipe, which the limit does not cover.
+without_writes() {
+  (trap '' XFSZ && ulimit -f 0 && exec "$@") 2>&1 | cat >&2
+  return "${PIPESTATUS[0]}"
+}
+
+# run DIR WANTED_STATUS [ARGS...]: runs the tool on DIR, keeping its standard error in
+# $WORK/stderr; PREFIX (an array, empty by default) goes before the command.
+PREFIX=()
 run() {
-  "$BIN" --folder "$1" 2>"$WORK/stderr"
+  local dir=$1 wanted=$2
+  shift 2
+  "${PREFIX[@]}" "$BIN" --folder "$dir" "$@" 2>"$WORK/stderr"
   local status=$?
   # A Windows build ends its message lines with CR LF.
   sed -i 's/\r$//' "$WORK/stderr"
-  [ "$status" = "$2" ] || fail "exit status $status, expected $2: $(cat "$WORK/stderr")"
+  [ "$status" = "$wanted" ] || fail "exit status $status, expected $wanted: $(cat "$WORK/stderr")"
 }
 
 same() {
@@ -67,6 +81,54 @@ case $CASE in
     same "$WORK/run/JWC_TEMP.TXT" "$SAMPLES/demo/JWC_TEMP.TXT"
     [ -e "$WORK/run/w283.dat" ] && fail "a settings file was written"
     [ "$(ls "$WORK/run")" = "JWC_TEMP.TXT" ] || fail "files left behind: $(ls "$WORK/run")"
+    ;;
+  not-saved)
+    # Neither the exchange file nor the settings file can be saved.
+    PREFIX=(without_writes)
+    cp -r "$SAMPLES/demo" "$WORK/run"
+    run "$WORK/run" 3
+    grep -qx '寸法を書き込めませんでした。作図は行われません。' "$WORK/stderr" ||
+      fail "no message for the exchange file: $(cat "$WORK/stderr")"
+    grep -qx '設定を保存できませんでした。今回の設定は次回に引き継がれません。' "$WORK/stderr" ||
+      fail "no message for the settings file"
+    grep -qxF "$WORK/run/JWC_TEMP.TXT" "$WORK/stderr" || fail "the exchange file is not named"
+    grep -qxF "$WORK/run/w283.dat" "$WORK/stderr" || fail "the settings file is not named"
+    [ "$(grep -cx 'File too large' "$WORK/stderr")" = 2 ] || fail "the reason is not given"
+    # The host's input is gone rather than drawn again; the settings are the previous ones.
+    [ -e "$WORK/run/JWC_TEMP.TXT" ] && fail "the host's input is still there"
+    same "$WORK/run/w283.dat" "$SAMPLES/demo/w283.dat"
+    [ "$(ls -A "$WORK/run")" = "w283.dat" ] || fail "files left behind: $(ls -A "$WORK/run")"
+    # Nothing to draw, but the settings cannot be saved: still a failure.
+    rm -rf "$WORK/run" && cp -r "$SAMPLES/demo" "$WORK/run"
+    sed -i 's/^0 0 1000 0\r$/500 0 500 0\r/' "$WORK/run/JWC_TEMP.TXT"
+    cp "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    run "$WORK/run" 3
+    grep -qx '寸法が「0」になりますので作図出来ません' "$WORK/stderr" || fail "no zero-length message"
+    grep -qx '設定を保存できませんでした。今回の設定は次回に引き継がれません。' "$WORK/stderr" ||
+      fail "no message for the settings file of a zero-length run"
+    same "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    same "$WORK/run/w283.dat" "$SAMPLES/demo/w283.dat"
+    # A picture that cannot be written is a failure too; the run itself is done.
+    PREFIX=()
+    rm -rf "$WORK/run" && cp -r "$SAMPLES/demo" "$WORK/run"
+    run "$WORK/run" 3 --svg "$WORK/missing/preview.svg"
+    grep -q "^w317-batch: cannot write $WORK/missing/preview.svg: " "$WORK/stderr" ||
+      fail "no message for the picture: $(cat "$WORK/stderr")"
+    same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/demo/JWC_TEMP.TXT"
+    ;;
+  latin1-folder)
+    # "café" in Latin-1: not UTF-8, yet it names its folder, given with --folder or as the
+    # folder of the program itself.
+    DIR="$WORK/caf$(printf '\351')"
+    cp -r "$SAMPLES/demo" "$DIR"
+    run "$DIR" 0
+    same "$DIR/JWC_TEMP.TXT" "$EXPECTED/demo/JWC_TEMP.TXT"
+    same "$DIR/w283.dat" "$EXPECTED/demo/w283.dat"
+    rm -rf "$DIR" && cp -r "$SAMPLES/demo" "$DIR"
+    cp "$BIN" "$DIR/"
+    "$DIR/$(basename "$BIN")" 2>"$WORK/stderr" || fail "own folder: exit status $?: $(cat "$WORK/stderr")"
+    same "$DIR/JWC_TEMP.TXT" "$EXPECTED/demo/JWC_TEMP.TXT"
+    same "$DIR/w283.dat" "$EXPECTED/demo/w283.dat"
     ;;
   usage)
     for args in "--bogus" "--folder" "--folder $WORK --folder $WORK" "$WORK" "--folder $WORK/none"; do

@@ -105,9 +105,17 @@ dismiss() {
   xdotool key Return
 }
 
-# start_dialog DIR: starts the dialog there and waits for its window; sets PID and WIN.
+# start_dialog [--no-writes] DIR: starts the dialog there and waits for its window; sets PID and
+# WIN. With --no-writes a file-size limit of 0 makes every write to a file fail (the limit's
+# signal is ignored, so the write reports the error); the log then goes through a pipe, which the
+# limit does not cover.
 start_dialog() {
-  (cd "$1" && exec ./w317) >"$1.log" 2>&1 &
+  if [ "$1" = --no-writes ]; then
+    shift
+    (cd "$1" && trap '' XFSZ && ulimit -f 0 && exec ./w317) > >(cat >"$1.log") 2>&1 &
+  else
+    (cd "$1" && exec ./w317) >"$1.log" 2>&1 &
+  fi
   PID=$!
   WIN=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
   [ -n "$WIN" ] && xdotool windowfocus --sync "$WIN"
@@ -259,6 +267,24 @@ check "a zero length leaves the exchange file as it was" \
   cmp -s "$TMP/zero/JWC_TEMP.TXT" "$TMP/zero.orig/JWC_TEMP.TXT"
 check "a zero length saves the settings of the headless run" \
   cmp -s "$TMP/zero/w283.dat" "$TMP/zero.batch/w283.dat"
+
+# --- Saves that fail: a message for the exchange file, then one for the settings file ---
+folder full with-settings
+start_dialog --no-writes "$TMP/full"
+keys Return
+check "a failed save of the exchange file shows a message" message_shown
+FIRST=$MESSAGE
+dismiss
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | grep -qx "$FIRST" || break
+  sleep 0.1
+done
+check "a failed save of the settings file shows a second message" message_shown
+dismiss
+check "the dialog closes after the messages" ended
+check "a failed save leaves no exchange file for the host to draw" test ! -e "$TMP/full/JWC_TEMP.TXT"
+check "a failed save keeps the previous settings" \
+  cmp -s "$TMP/full/w283.dat" "$TMP/full.orig/w283.dat"
 
 # --- Every control in tab order, from the first list to the last field ---
 # Lists step with Down or Up, edits take typed text (Tab selects their text, typing replaces it),

@@ -107,11 +107,21 @@ wait_windows() {  # wait_windows N: until N windows carry the title (10 s at mos
   return 1
 }
 
-start() {  # start DIR [ENV...]: runs w317.exe there; sets PID and WIN
+# start [--no-writes] DIR [ENV...]: runs w317.exe there; sets PID and WIN. With --no-writes a
+# file-size limit of 0 makes every write to a file fail (the limit's signal is ignored, so the
+# write reports the error); Wine's trace then goes through a pipe, which the limit does not cover.
+start() {
+  local limit=
+  [[ $1 == --no-writes ]] && limit=0 && shift
   local dir=$1 before
   shift
   before=$(windows)
-  (cd "$dir" && exec env "$@" wine w317.exe >/dev/null 2>"$dir/stderr.txt") &
+  if [[ -n $limit ]]; then
+    (cd "$dir" && trap '' XFSZ && ulimit -f "$limit" && exec env "$@" wine w317.exe >/dev/null) \
+      2> >(cat >"$dir/stderr.txt") &
+  else
+    (cd "$dir" && exec env "$@" wine w317.exe >/dev/null 2>"$dir/stderr.txt") &
+  fi
   PID=$!
   wait_windows $(($(grep -c . <<<"$before") + 1)) || return 1
   WIN=$(windows | grep -vxF "${before:-none}" | head -n 1)
@@ -278,6 +288,35 @@ check "the dialog closes after the zero-length message" ended
 check "a zero-length line leaves the exchange file" same "$zero/JWC_TEMP.TXT" "$TMP/zero.txt"
 # The fixture's line 25 (x1 of the measured line) is 0; the run records the line's 500.
 check "a zero-length line still saves the settings" test "$(line "$zero" 25)" = 500
+
+# ---- saves that fail: a message for each file, naming it; the host's input is gone ----
+
+full=$(new_folder full 120 90)
+cp -r "$full" "$full.orig"
+# The server outlives the limited program, so that its own files stay writable.
+wineserver -p
+start --no-writes "$full" WINEDEBUG=+msgbox
+keys Return
+check "OK with failing saves opens a message box" wait_windows 2
+expected=$(wine_escaped "寸法を書き込めませんでした。作図は行われません。")
+check "the first message is the exchange file's" grep -qF "L\"$expected" "$full/stderr.txt"
+check "the message names the exchange file" grep -qF 'JWC_TEMP.TXT' "$full/stderr.txt"
+box=$(windows | grep -vx "$WIN")
+xdotool key --window "$box" Return 2>/dev/null
+for _ in $(seq 100); do
+  windows | grep -qx "$box" || break
+  sleep 0.1
+done
+check "then a message box for the settings file" wait_windows 2
+expected=$(wine_escaped "設定を保存できませんでした。今回の設定は次回に引き継がれません。")
+check "the second message is the settings file's" grep -qF "L\"$expected" "$full/stderr.txt"
+xdotool key --window "$(windows | grep -vx "$WIN")" Return 2>/dev/null
+check "the dialog closes after the messages" ended
+check "a failed save leaves no exchange file for the host to draw" test ! -e "$full/JWC_TEMP.TXT"
+check "a failed save keeps the previous settings" same "$full/w283.dat" "$full.orig/w283.dat"
+check "a failed save leaves no temporary file" test "$(ls -A "$full" | tr '\n' ' ')" = \
+  "stderr.txt w283.dat w317.exe "
+wineserver -k
 
 # ---- (d) Tab walks the controls in their order ----
 

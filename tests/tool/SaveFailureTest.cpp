@@ -1,15 +1,19 @@
 // Saves that fail inside a whole run (show, OK, close): whatever step breaks, the host finds
 // either the complete new exchange file or none at all (never its own input, which it would draw
 // a second time, never half a file), the settings file is the previous one byte for byte (or
-// still absent), and no temporary file stays in the folder.
+// still absent), and no temporary file stays in the folder. The user is told each failed save:
+// what is lost, the file and the system's reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <system_error>
 
 #ifndef _WIN32
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #endif
 
@@ -27,6 +31,25 @@ std::vector<std::string> Entries(const RunFolder& dir) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+const std::u16string kExchangeLost = u"寸法を書き込めませんでした。作図は行われません。";
+const std::u16string kSettingsLost =
+    u"設定を保存できませんでした。今回の設定は次回に引き継がれません。";
+
+// The message of a failed save: what is lost, the file, the system's reason (returned).
+std::u16string ExpectSaveMessage(const FakeView::Message& m, const std::u16string& consequence,
+                                 const std::u16string& file) {
+  EXPECT_EQ(m.kind, TMessageKind::Error);
+  const size_t first = m.text.find(u'\n');
+  const size_t second = m.text.find(u'\n', first + 1);
+  EXPECT_NE(second, std::u16string::npos);
+  if (second == std::u16string::npos) return u"";
+  EXPECT_EQ(m.text.substr(0, first), consequence);
+  EXPECT_EQ(m.text.substr(first + 1, second - first - 1), file);
+  const std::u16string reason = m.text.substr(second + 1);
+  EXPECT_FALSE(reason.empty());
+  return reason;
 }
 
 // A run up to the moment OK closes the dialog, with or without a previous settings file (without
@@ -64,6 +87,7 @@ Written WrittenWithoutFault(bool settingsBefore) {
 // exchange file counts as gone), and no temporary file.
 TEST(SaveFailure, EveryFailingStepOfAWholeRun) {
   enum Which : unsigned { Both = 0, ExchangeOnly = 1, SettingsOnly = 2 };
+  std::set<std::u16string> reasons;
   for (TSaveFault fault :
        {TSaveFault::Open, TSaveFault::Write, TSaveFault::Flush, TSaveFault::Rename}) {
     for (bool settingsBefore : {true, false}) {
@@ -78,6 +102,17 @@ TEST(SaveFailure, EveryFailingStepOfAWholeRun) {
         h.Ok();
         SetSaveFault(TSaveFault::None);
         ASSERT_TRUE(h.form.OKflag);
+        EXPECT_TRUE(h.form.SaveFailed);
+        // One message per failed save, the exchange file's first, as the run saves them.
+        const std::u16string exchangeFile = AppFolder + u"JWC_TEMP.TXT";
+        const std::u16string settingsFile = h.form.DatFile;
+        ASSERT_EQ(h.view.messages.size(), which == Both ? 2u : 1u);
+        if (which != SettingsOnly) {
+          reasons.insert(ExpectSaveMessage(h.view.messages[0], kExchangeLost, exchangeFile));
+        }
+        if (which != ExchangeOnly) {
+          reasons.insert(ExpectSaveMessage(h.view.messages.back(), kSettingsLost, settingsFile));
+        }
         if (which == Both) {
           ExpectNothingHalfWritten(h, settingsBefore, before);
         } else if (which == ExchangeOnly) {
@@ -96,6 +131,35 @@ TEST(SaveFailure, EveryFailingStepOfAWholeRun) {
       }
     }
   }
+  // The reason is the failing step's own: no permission, a full disk, an input/output error, a
+  // file in use.
+  EXPECT_EQ(reasons.size(), 4u);
+}
+
+// A run without a fault shows no message; a zero-length run whose settings save fails shows the
+// zero-length message and then the failed save.
+TEST(SaveFailure, OnlyAFailedSaveIsReported) {
+  {
+    Harness h;
+    ShowReadyForOk(h, true);
+    h.Ok();
+    EXPECT_FALSE(h.form.SaveFailed);
+    EXPECT_TRUE(h.view.messages.empty());
+  }
+  Harness h;
+  h.Host(HostFile("500 0 500 0", "500 800"));
+  h.Settings({"10", "20", "0", "0", "1"});
+  h.Show();
+  const std::string host = h.dir.Bytes("JWC_TEMP.TXT");
+  SetSaveFault(TSaveFault::Rename);
+  h.Ok();
+  SetSaveFault(TSaveFault::None);
+  EXPECT_TRUE(h.form.ZeroLength);
+  EXPECT_TRUE(h.form.SaveFailed);
+  ASSERT_EQ(h.view.messages.size(), 2u);
+  EXPECT_EQ(h.view.messages[0].kind, TMessageKind::Confirmation);
+  ExpectSaveMessage(h.view.messages[1], kSettingsLost, h.form.DatFile);
+  EXPECT_EQ(h.dir.Bytes("JWC_TEMP.TXT"), host);
 }
 
 #ifndef _WIN32
@@ -119,6 +183,12 @@ TEST(SaveFailure, AWriteCutShortByTheFileSizeLimit) {
     ASSERT_TRUE(h.form.OKflag);
     ASSERT_FALSE(h.form.ZeroLength);
     ExpectNothingHalfWritten(h, settingsBefore, before);
+    // The system's own words for the limit, for both files.
+    ASSERT_EQ(h.view.messages.size(), 2u);
+    const std::u16string tooLarge = PathToText(std::generic_category().message(EFBIG));
+    EXPECT_EQ(ExpectSaveMessage(h.view.messages[0], kExchangeLost, AppFolder + u"JWC_TEMP.TXT"),
+              tooLarge);
+    EXPECT_EQ(ExpectSaveMessage(h.view.messages[1], kSettingsLost, h.form.DatFile), tooLarge);
   }
 }
 #endif

@@ -4,7 +4,8 @@
 //
 // Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message; the
 // exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
-// printed, no file touched); 64 usage error.
+// printed, no file touched); 3 a file could not be saved (the exchange file, the settings file or
+// the picture; the message names it and the system's reason); 64 usage error.
 #include <cstdio>
 #include <filesystem>
 
@@ -15,14 +16,15 @@
 
 namespace {
 
-constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kUsage = 64;
+constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
     "usage: w317-batch [--folder DIR] [--svg FILE]\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
     "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE.\n"
-    "exit status: 0 written, 1 nothing to draw (zero length), 2 settings refused, 64 usage\n";
+    "exit status: 0 written, 1 nothing to draw (zero length), 2 settings refused,\n"
+    "  3 a file could not be saved (the message names it), 64 usage\n";
 
 }  // namespace
 
@@ -64,14 +66,20 @@ int main(int argc, char** argv) {
   // A refusal leaves the dialog open; the headless run then ends as Cancel would.
   if (!view.Closed()) form.Button2Click();
   form.FormClose();
-  const int status = !form.OKflag ? kRefused : form.ZeroLength ? kNothingToDraw : kWritten;
+  int status = !form.OKflag      ? kRefused
+               : form.SaveFailed ? kNotSaved
+               : form.ZeroLength ? kNothingToDraw
+                                 : kWritten;
   if (!svg.empty()) {
     // A run that stopped with a message wrote nothing; its picture shows the message instead.
     preview.message = view.LastMessage();
     if (status == kWritten) preview.output = ReadLines(AppFolder + u"JWC_TEMP.TXT");
-    if (!SavePreview(svg, preview)) {
-      const std::string line = "w317-batch: cannot write " + EncodeUtf8(svg) + "\n";
+    std::u16string reason;
+    if (!SavePreview(svg, preview, reason)) {
+      const std::string line =
+          "w317-batch: cannot write " + EncodeUtf8(svg) + ": " + EncodeUtf8(reason) + "\n";
       std::fwrite(line.data(), 1, line.size(), stderr);
+      status = kNotSaved;
     }
   }
   return status;

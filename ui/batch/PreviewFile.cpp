@@ -1,7 +1,5 @@
 #include "PreviewFile.h"
 
-#include <fstream>
-
 std::vector<std::u16string> ReadLines(const std::u16string& file) {
   std::vector<std::u16string> lines;  // a file that cannot be read leaves it empty
   TTextEncoding encoding;
@@ -9,10 +7,6 @@ std::vector<std::u16string> ReadLines(const std::u16string& file) {
   return lines;
 }
 
-bool SavePreview(const std::u16string& file, const TPreviewRun& run) {
-  const std::string svg = PreviewSvg(run);
-  std::ofstream out(TextToPath(file), std::ios::binary);
-  out.write(svg.data(), static_cast<std::streamsize>(svg.size()));
-  out.close();
-  return !out.fail();
+bool SavePreview(const std::u16string& file, const TPreviewRun& run, std::u16string& reason) {
+  return SaveFileBytes(TextToPath(file), PreviewSvg(run), &reason);
 }

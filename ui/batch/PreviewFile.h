@@ -10,5 +10,6 @@
 // read.
 std::vector<std::u16string> ReadLines(const std::u16string& file);
 
-// Writes the preview of `run` to `file`; false when the file cannot be written.
-bool SavePreview(const std::u16string& file, const TPreviewRun& run);
+// Writes the preview of `run` to `file`; false when the file cannot be written, with the system's
+// reason.
+bool SavePreview(const std::u16string& file, const TPreviewRun& run, std::u16string& reason);

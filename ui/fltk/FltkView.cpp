@@ -80,8 +80,9 @@ void TFltkView::ShowMessage(const std::u16string& text, TMessageKind kind) {
   fl_message_title(ToUtf8(WindowLayout().caption).c_str());
   // Both boxes have one button; "OK" replaces FLTK's "Close".
   fl_close = "OK";
-  // The icons match the Windows program: a warning for a refused OK, information otherwise.
-  if (kind == TMessageKind::Plain) {
+  // The icons match the Windows program: an alert for a refused OK and a failed save,
+  // information otherwise.
+  if (kind != TMessageKind::Confirmation) {
     fl_alert("%s", ToUtf8(text).c_str());
   } else {
     fl_message("%s", ToUtf8(text).c_str());

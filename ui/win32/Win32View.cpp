@@ -109,7 +109,9 @@ void Win32View::SetStatus(const std::u16string& text) {
 }
 
 void Win32View::ShowMessage(const std::u16string& text, TMessageKind kind) {
-  const UINT icon = kind == TMessageKind::Plain ? MB_ICONWARNING : MB_ICONINFORMATION;
+  const UINT icon = kind == TMessageKind::Plain   ? MB_ICONWARNING
+                    : kind == TMessageKind::Error ? MB_ICONERROR
+                                                  : MB_ICONINFORMATION;
   MessageBoxW(window_, Wide(text), Wide(WindowLayout().caption), MB_OK | icon);
 }
 
