@@ -26,6 +26,25 @@ TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::m
 
 TForm1::~TForm1() = default;
 
+bool IsQuickStart(const std::vector<std::u16string>& args) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == u"/q" || args[i] == u"/Q" || args[i] == u"--quick") return true;
+  }
+  return false;
+}
+
+void TForm1::Start(bool quick) {
+  FormShow();
+  if (quick && FirstFailingCheck() < 0) {
+    windowless_ = true;
+    Button1Click();  // passes, and closes
+    return;
+  }
+  view_.Show();
+  // The refusing check shows its message over the window and moves the focus to its control.
+  if (quick) Button1Click();
+}
+
 void TForm1::FormShow() {
   AppFolder = folder_.empty() ? ProgramFolder() : WithDelimiter(folder_);
   DatFile = AppFolder + u"w283.dat";
@@ -63,7 +82,7 @@ void TForm1::FormClose() {
   // JG is gone after the first close; a second call has nothing left to generate from.
   if (OKflag && JG) {
     RunGaibuProc();
-    view_.GetPosition(Fmx, Fmy);
+    if (!windowless_) view_.GetPosition(Fmx, Fmy);
     // Saved even when the generator stopped at its zero-length message.
     SaveDatFile();
   }

@@ -37,12 +37,21 @@ struct TOkCheck {
 };
 const std::vector<TOkCheck>& OkChecks();
 
+// The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
+// "--quick" (the Linux program's). Every other argument is ignored.
+bool IsQuickStart(const std::vector<std::u16string>& args);
+
 class TForm1 {
  public:
   // `folder` replaces the program folder as AppFolder when not empty (the headless run's
   // --folder, tests).
   explicit TForm1(TView& view, std::u16string folder = std::u16string());
   ~TForm1();
+
+  // Starts the run: the start-up steps, then the window. With `quick`, restored settings that pass
+  // every check of OK are drawn at once, without a window, keeping the stored position; settings
+  // that a check refuses open the window with that check's message and focus.
+  void Start(bool quick);
 
   void FormShow();
   void Button1Click();
@@ -77,4 +86,6 @@ class TForm1 {
 
   TView& view_;
   std::u16string folder_;
+  // The quick start drew without showing the window: there is no new position to keep.
+  bool windowless_ = false;
 };

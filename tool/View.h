@@ -58,6 +58,8 @@ class TView {
   // A modal message with one OK button.
   virtual void ShowMessage(const std::u16string& text, TMessageKind kind) = 0;
   virtual void FocusControl(TControlId id) = 0;
+  // Shows the window where SetPosition put it, the focus on the first control of the tab order.
+  virtual void Show() = 0;
   // Closes the dialog; the front end then calls TForm1::FormClose.
   virtual void Close() = 0;
 };

@@ -80,3 +80,7 @@ bool DeleteFileSafe(std::u16string_view name);
 bool EscapePressed();
 // The folder of the running program, with a trailing delimiter.
 std::u16string ProgramFolder();
+// The command line as UTF-16 texts, program name first. Windows reads the wide command line
+// (argc and argv are not used), so that Japanese folder names arrive whole; on POSIX the
+// arguments are file-name bytes, converted as PathToText does.
+std::vector<std::u16string> CommandLine(int argc, char** argv);

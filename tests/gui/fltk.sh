@@ -105,16 +105,16 @@ dismiss() {
   xdotool key Return
 }
 
-# start_dialog [--no-writes] DIR: starts the dialog there and waits for its window; sets PID and
-# WIN. With --no-writes a file-size limit of 0 makes every write to a file fail (the limit's
+# start_dialog [--no-writes] DIR [ARGS...]: starts the dialog there with ARGS and waits for its
+# window; sets PID and WIN. With --no-writes a file-size limit of 0 makes every write to a file fail (the limit's
 # signal is ignored, so the write reports the error); the log then goes through a pipe, which the
 # limit does not cover.
 start_dialog() {
   if [ "$1" = --no-writes ]; then
     shift
-    (cd "$1" && trap '' XFSZ && ulimit -f 0 && exec ./w317) > >(cat >"$1.log") 2>&1 &
+    (cd "$1" && trap '' XFSZ && ulimit -f 0 && exec ./w317 "${@:2}") > >(cat >"$1.log") 2>&1 &
   else
-    (cd "$1" && exec ./w317) >"$1.log" 2>&1 &
+    (cd "$1" && exec ./w317 "${@:2}") >"$1.log" 2>&1 &
   fi
   PID=$!
   WIN=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
@@ -267,6 +267,36 @@ check "a zero length leaves the exchange file as it was" \
   cmp -s "$TMP/zero/JWC_TEMP.TXT" "$TMP/zero.orig/JWC_TEMP.TXT"
 check "a zero length saves the settings of the headless run" \
   cmp -s "$TMP/zero/w283.dat" "$TMP/zero.batch/w283.dat"
+
+# --- The quick start with valid settings: the run's files, and no window ever shows ---
+folder quick with-settings
+(cd "$TMP/quick" && exec ./w317 --quick) >"$TMP/quick.log" 2>&1 &
+PID=$!
+SEEN=0
+for _ in $(seq 100); do
+  [ "$(windows)" = 0 ] || SEEN=1
+  kill -0 "$PID" 2>/dev/null || break
+  sleep 0.1
+done
+check "--quick with valid settings ends by itself" ended
+check "--quick with valid settings shows no window" test $SEEN = 0
+batch quick
+check "--quick writes the files of the headless run" same_files "$TMP/quick" "$TMP/quick.batch"
+
+# --- The quick start without settings: the dialog with the text-type message, then as usual ---
+folder quick-first
+start_dialog "$TMP/quick-first" --quick
+check "--quick without settings opens the dialog" test -n "$WIN"
+check "--quick without settings shows the refusal over it" message_shown
+check "--quick's refusal writes nothing" diff -r "$TMP/quick-first" "$TMP/quick-first.orig"
+dismiss
+# The focus is on the text-type list: Down chooses its first item and Enter draws.
+keys Down Return
+check "Enter after choosing a text type draws" ended
+check "the refusal focused the text-type list" test "$(line "$TMP/quick-first/w283.dat" 5)" = 0
+check "the dialog's run writes the exchange file" \
+  test "$(head -c 3 "$TMP/quick-first/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" = efbbbf -a \
+  "$(wc -l <"$TMP/quick-first/JWC_TEMP.TXT")" -gt 10
 
 # --- Saves that fail: a message for the exchange file, then one for the settings file ---
 folder full with-settings

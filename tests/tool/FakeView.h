@@ -20,6 +20,7 @@ class FakeView : public TView {
   struct Message {
     std::u16string text;
     TMessageKind kind;
+    bool overWindow;  // the window had been shown when the message came
   };
 
   FakeView() {
@@ -60,10 +61,11 @@ class FakeView : public TView {
   }
   void SetStatus(const std::u16string& text) override { statuses.push_back(text); }
   void ShowMessage(const std::u16string& text, TMessageKind kind) override {
-    messages.push_back({text, kind});
+    messages.push_back({text, kind, showCount > 0});
   }
   void FocusControl(TControlId id) override { focused.push_back(id); }
   void Close() override { ++closeCount; }
+  void Show() override { ++showCount; }
 
   std::map<TControlId, Control> controls;
   int left = -1, top = -1;
@@ -72,4 +74,5 @@ class FakeView : public TView {
   std::vector<TControlId> focused;
   std::vector<int> badIndexes;
   int closeCount = 0;
+  int showCount = 0;
 };

@@ -70,6 +70,9 @@ void TBatchView::ShowMessage(const std::u16string& text, TMessageKind) {
 
 void TBatchView::FocusControl(TControlId) {}
 
+// There is no window to show.
+void TBatchView::Show() {}
+
 void TBatchView::Close() {
   closed_ = true;
 }

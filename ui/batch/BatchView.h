@@ -25,6 +25,7 @@ class TBatchView : public TView {
   void ShowMessage(const std::u16string& text, TMessageKind kind) override;
   void FocusControl(TControlId id) override;
   void Close() override;
+  void Show() override;
 
   bool Closed() const { return closed_; }
   // The last message shown (empty when none was), for the picture's caption.

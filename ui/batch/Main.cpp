@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Arguments.h"
 #include "BatchView.h"
 #include "PreviewFile.h"
 #include "tool/Unit1.h"

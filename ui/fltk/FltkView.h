@@ -21,9 +21,8 @@ class TFltkView : public TView {
   void ShowMessage(const std::u16string& text, TMessageKind kind) override;
   void FocusControl(TControlId id) override;
   void Close() override;
+  void Show() override;
 
-  // Shows the window where SetPosition put it.
-  void Show();
   // Close() was asked for; the program then runs FormClose while the window is still shown.
   bool Closed() const { return closed_; }
 

@@ -1,5 +1,6 @@
-// w317 on Linux: the dialog on FLTK. Like the Windows program it reads no command line; the
-// exchange and settings files are those in the program's own folder.
+// w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
+// own folder. "--quick" asks for the quick start, as "/q" does for the Windows program; every
+// other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"
@@ -7,7 +8,7 @@
 #include "Fonts.h"
 #include "tool/Unit1.h"
 
-int main() {
+int main(int argc, char** argv) {
   InstallFonts(WindowLayout().fontName);
   TDialog dialog;
   TFltkView view(dialog);
@@ -15,9 +16,9 @@ int main() {
   dialog.onOk = [&form] { form.Button1Click(); };
   dialog.onCancel = [&form] { form.Button2Click(); };
 
-  // The start-up steps fill and place the window before it appears.
-  form.FormShow();
-  view.Show();
+  // The start-up steps fill and place the window before it appears; a quick start that passes
+  // every check has closed before any window shows.
+  form.Start(IsQuickStart(CommandLine(argc, argv)));
   while (!view.Closed() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
   // the generator's progress; the window goes when main returns.

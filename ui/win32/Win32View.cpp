@@ -112,7 +112,11 @@ void Win32View::ShowMessage(const std::u16string& text, TMessageKind kind) {
   const UINT icon = kind == TMessageKind::Plain   ? MB_ICONWARNING
                     : kind == TMessageKind::Error ? MB_ICONERROR
                                                   : MB_ICONINFORMATION;
-  MessageBoxW(window_, Wide(text), Wide(WindowLayout().caption), MB_OK | icon);
+  // The quick start draws without showing the window: a message then stands on its own and comes
+  // to the front, rather than hiding behind the host with an invisible owner.
+  const bool shown = IsWindowVisible(window_);
+  MessageBoxW(shown ? window_ : nullptr, Wide(text), Wide(WindowLayout().caption),
+              MB_OK | icon | (shown ? 0 : MB_SETFOREGROUND));
 }
 
 void Win32View::FocusControl(TControlId id) {
@@ -123,6 +127,8 @@ void Win32View::FocusControl(TControlId id) {
     target = r.radio[index < 0 ? 0 : index];
   }
   SetFocus(target);
+  // Activating the window later gives the focus back to this control.
+  lastFocus_ = target;
   // As when tabbing in: the whole text is selected, so typing replaces it.
   if (r.desc->kind == TControlKind::Edit) SendMessageW(target, EM_SETSEL, 0, -1);
 }

@@ -32,8 +32,6 @@ class Win32View : public TView {
   // The form whose handlers the window's buttons and closing call.
   void Attach(TForm1& form) { form_ = &form; }
   HWND Window() const { return window_; }
-  // Shows the window with the focus on the first control of the tab order.
-  void Show();
 
   int GetIndex(TControlId id) override;
   void SetIndex(TControlId id, int index) override;
@@ -47,6 +45,7 @@ class Win32View : public TView {
   void SetStatus(const std::u16string& text) override;
   void ShowMessage(const std::u16string& text, TMessageKind kind) override;
   void FocusControl(TControlId id) override;
+  void Show() override;
   void Close() override;
 
  private:

@@ -1,5 +1,5 @@
 // w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
-// beside it; no command line is read.
+// beside it. "/q" asks for the quick start; every other argument is ignored.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
@@ -16,8 +16,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!view.Create(instance)) return 1;
   TForm1 form(view);
   view.Attach(form);
-  form.FormShow();
-  view.Show();
+  form.Start(IsQuickStart(CommandLine(0, nullptr)));
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

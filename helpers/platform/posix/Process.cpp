@@ -1,4 +1,5 @@
-// The running program on POSIX: its folder and the keyboard, which has no global state here.
+// The running program on POSIX: its folder, its command line and the keyboard, which has no
+// global state here.
 #include <unistd.h>
 
 #include <string>
@@ -22,4 +23,10 @@ std::u16string ProgramFolder() {
   }
   const size_t slash = buf.rfind('/');
   return PathToText(slash == std::string::npos ? std::string("./") : buf.substr(0, slash + 1));
+}
+
+std::vector<std::u16string> CommandLine(int argc, char** argv) {
+  std::vector<std::u16string> args;
+  for (int i = 0; i < argc; ++i) args.push_back(PathToText(std::filesystem::path(argv[i])));
+  return args;
 }
