@@ -7,7 +7,8 @@
 # (the demo in a folder with a Japanese name and a blank), zero (a zero-length line: exit 1, the
 # exchange file untouched, the settings saved), refused (no settings file, so no text type: exit
 # 2, its message, no file touched), usage (exit 64), help (exit 0, usage on standard output),
-# not-saved (a file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
+# version (exit 0, the version that CMakeLists.txt sets, on standard output), not-saved (a
+# file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
 # latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own).
 set -u
 BIN=$1
@@ -143,6 +144,15 @@ case $CASE in
     "$BIN" --help >"$WORK/stdout" 2>"$WORK/stderr" || fail "--help failed"
     grep -q '^usage: w317-batch \[--folder DIR\]' "$WORK/stdout" || fail "no usage on stdout"
     [ -s "$WORK/stderr" ] && fail "--help wrote to stderr"
+    ;;
+  version)
+    "$BIN" --version >"$WORK/stdout" 2>"$WORK/stderr" || fail "--version failed"
+    ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+    want=$(sed -nE 's/^project\(w317 VERSION ([0-9.]+) .*/\1/p' "$ROOT/CMakeLists.txt")
+    [ -n "$want" ] || fail "no version in CMakeLists.txt"
+    got=$(tr -d '\r' <"$WORK/stdout")
+    [ "$got" = "w317-batch $want" ] || fail "--version printed '$got', expected 'w317-batch $want'"
+    [ -s "$WORK/stderr" ] && fail "--version wrote to stderr"
     ;;
   *)
     fail "unknown case"

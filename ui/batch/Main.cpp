@@ -1,6 +1,7 @@
 // w317-batch [--folder DIR] [--svg FILE]: one run of the dimension tool as if OK had been pressed
 // on the dialog as the settings file restores it. DIR (default: the program's folder) holds
-// JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run.
+// JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run. --help prints the usage,
+// --version the version.
 //
 // Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message; the
 // exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
@@ -11,6 +12,7 @@
 
 #include "BatchView.h"
 #include "PreviewFile.h"
+#include "Version.h"
 #include "tool/Unit1.h"
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
-    "usage: w317-batch [--folder DIR] [--svg FILE]\n"
+    "usage: w317-batch [--folder DIR] [--svg FILE] | --help | --version\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
     "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE.\n"
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
       std::fputs(kUsageText, stdout);
+      return kWritten;
+    }
+    if (args[i] == u"--version") {
+      std::fputs("w317-batch " W317_VERSION "\n", stdout);
       return kWritten;
     }
     if (args[i] == u"--folder" && i + 1 < args.size() && folder.empty() && !args[i + 1].empty()) {

@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
+# is unpacked into a folder whose path holds a blank and Japanese characters; the host's
+# exchange file is written there; the launcher w317.bat runs through cmd.exe from another
+# current folder, and the dialog that it starts is answered with xdotool on a private Xvfb
+# display.
+#
+#   tests/host/launcher.sh BUILD_DIR [BUILD_WIN_DIR]
+#
+# BUILD_DIR holds bin/w317-batch (the reference run) and generated/Version.h (which zip to take
+# from dist/); BUILD_WIN_DIR is not needed. Prints one PASS:/FAIL: line per check; exits 1 on a
+# failure.
+#
+# On Japanese Windows cmd.exe reads a batch file in code page 932. Wine takes its code pages from
+# the Unix locale, so Wine runs here under ja_JP.UTF-8 (scripts/test generates it) in a prefix
+# made under that locale.
+set -u
+
+BUILD=$(cd "${1:?usage: launcher.sh BUILD_DIR [BUILD_WIN_DIR]}" && pwd)
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BATCH=$BUILD/bin/w317-batch
+VERSION=$(sed -nE 's/^#define W317_VERSION "(.*)"$/\1/p' "$BUILD/generated/Version.h" 2>/dev/null)
+ZIP=$ROOT/dist/w317-$VERSION-windows-x64.zip
+# The dialog's caption begins with the program's name; xdotool's pattern cannot hold the rest.
+TITLE='^w317'
+
+FAILED=0
+check() {  # check NAME COMMAND...: runs the command, reports it
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS: $name"
+  else
+    echo "FAIL: $name"
+    FAILED=1
+  fi
+}
+
+for f in "$BATCH" "$ZIP"; do
+  [[ -f $f ]] || { echo "FAIL: $f exists"; exit 1; }
+done
+if ! locale -a 2>/dev/null | grep -qixE 'ja_JP\.utf-?8'; then
+  echo "FAIL: the locale ja_JP.UTF-8 exists"
+  exit 1
+fi
+
+TMP=$(mktemp -d)
+export WINEPREFIX=$TMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
+XVFB=$!
+cleanup() {
+  ja wineserver -k >/dev/null 2>&1
+  kill "$XVFB" 2>/dev/null
+  wait "$XVFB" 2>/dev/null
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+ja() { LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$@"; }
+
+for _ in $(seq 100); do
+  [[ -s $TMP/display ]] && break
+  sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$TMP/display")
+if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
+  echo "FAIL: Xvfb runs"
+  exit 1
+fi
+
+# ---- the shipped files ----
+
+unzip -Z1 "$ZIP" >"$TMP/names"
+has() { grep -qx "$1" "$TMP/names"; }
+check "the zip holds w317.exe, w317.bat, readme.txt and LICENSE" \
+  eval 'has w317.exe && has w317.bat && has readme.txt && has LICENSE'
+check "the zip holds nothing else but launchers" \
+  test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE|[^/]+\.bat' "$TMP/names")"
+unzip -q "$ZIP" -d "$TMP/unpacked"
+
+# byte_faults FILE: what is wrong with FILE as Windows text, one word per fault: "bom",
+# "lone-cr", "lone-lf", "no-final-crlf", and "trail-5c"/"trail-7c" for a double-byte character
+# whose second byte cmd.exe would take for "\" or "|" were the file read in another code page.
+byte_faults() {
+  od -An -tu1 -v "$1" | LC_ALL=C awk '
+    { for (i = 1; i <= NF; i++) b[n++] = $i }
+    END {
+      if (n >= 3 && b[0] == 239 && b[1] == 187 && b[2] == 191) print "bom"
+      if (n >= 2 && (b[0] == 255 && b[1] == 254 || b[0] == 254 && b[1] == 255)) print "bom"
+      for (i = 0; i < n; i++) {
+        c = b[i]
+        if (c == 13 && (i + 1 >= n || b[i + 1] != 10)) print "lone-cr"
+        if (c == 10 && (i == 0 || b[i - 1] != 13)) print "lone-lf"
+        if ((c >= 129 && c <= 159) || (c >= 224 && c <= 252)) {
+          i++
+          if (b[i] == 92) print "trail-5c"
+          if (b[i] == 124) print "trail-7c"
+        }
+      }
+      if (n < 2 || b[n - 2] != 13 || b[n - 1] != 10) print "no-final-crlf"
+    }' | sort -u | tr '\n' ' '
+}
+windows_text_file() {  # code page 932 (it decodes), CR LF everywhere, no byte-order mark
+  iconv -f CP932 -t UTF-8 "$1" >/dev/null 2>&1 && [[ -z $(byte_faults "$1" | sed 's/trail-..//g;s/ //g') ]]
+}
+decoded() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r'; }
+
+for bat in "$TMP"/unpacked/*.bat; do
+  b=$(basename "$bat")
+  check "$b: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$bat"
+  check "$b: no double-byte character ending in the byte of \\ or |" \
+    test -z "$(byte_faults "$bat" | grep -o 'trail-..')"
+  decoded "$bat" >"$TMP/bat.txt"
+  check "$b: line 1 is @REM and the title" grep -qE '^@REM [^ ]' <(head -n 1 "$TMP/bat.txt")
+  # The CAD program takes REM lines with "#" within the first 10 bytes as directives.
+  LC_ALL=C grep -niE '^@?rem[[:space:]]+#' "$bat" | tr -d '\r' >"$TMP/directive-lines"
+  check "$b: each # of a directive within the first 10 bytes" \
+    test -z "$(cut -d: -f2- "$TMP/directive-lines" | LC_ALL=C awk 'index($0, "#") > 10')"
+  # cmd.exe must jump from before the first directive to after the last one.
+  first=$(head -n 1 "$TMP/directive-lines" | cut -d: -f1)
+  last=$(tail -n 1 "$TMP/directive-lines" | cut -d: -f1)
+  label=$(head -n $((first - 1)) "$TMP/bat.txt" | sed -nE 's/^goto ([A-Za-z]+)$/\1/Ip' | head -n 1)
+  check "$b: a goto over the directives" \
+    test -n "$label" -a "$(grep -nix ":$label" "$TMP/bat.txt" | cut -d: -f1)" -gt "${last:-0}"
+done
+
+bat=$TMP/unpacked/w317.bat
+decoded "$bat" | sed -nE 's/^@?rem[[:space:]]+#//Ip' >"$TMP/directives"
+check "w317.bat: the directives #jww #cd #zw #h0 #1ln #2 #e in this order" \
+  test "$(sed -E 's/^(jww|cd|zw|h0|1ln|2|e).*/\1/' "$TMP/directives" | tr '\n' ' ')" = \
+  "jww cd zw h0 1ln 2 e "
+check "w317.bat: #1ln asks for the line in Japanese" \
+  env LC_ALL=C.UTF-8 grep -qP '^1ln\p{Han}.*\p{Hiragana}' "$TMP/directives"
+check "w317.bat: #2 asks for the position in Japanese, ending in (L)free (R)Read" \
+  env LC_ALL=C.UTF-8 grep -qP '^2\p{Han}.*\(L\)free \(R\)Read$' "$TMP/directives"
+check "w317.bat: its title names the tool" grep -qE '^@REM w317 ' <(decoded "$bat")
+
+readme=$TMP/unpacked/readme.txt
+check "readme.txt: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$readme"
+check "readme.txt: names the version, w317.bat and w283.dat" \
+  eval 'decoded "$readme" | grep -qF "$VERSION" && decoded "$readme" | grep -qF w317.bat &&
+    decoded "$readme" | grep -qF w283.dat'
+check "LICENSE: the repository's MIT license with CR LF" \
+  eval 'windows_text_file "$TMP/unpacked/LICENSE" &&
+    cmp -s <(tr -d "\r" <"$TMP/unpacked/LICENSE") "$ROOT/LICENSE" &&
+    head -n 1 "$ROOT/LICENSE" | grep -qx "MIT License"'
+
+exe=$TMP/unpacked/w317.exe
+dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -nE 's/^\s*DLL Name: //p')
+check "w317.exe: needs only DLLs of Windows" \
+  test -z "$(grep -vixE '(kernel32|user32|gdi32|comctl32|imm32|msvcrt|shell32|advapi32)\.dll' <<<"$dlls")"
+check "w317.exe: stripped" eval 'x86_64-w64-mingw32-objdump -t "$exe" | grep -qx "no symbols" &&
+  ! x86_64-w64-mingw32-objdump -h "$exe" | grep -qF .debug'
+x86_64-w64-mingw32-windres -i "$exe" -O rc >"$TMP/resources.rc" 2>/dev/null
+v=${VERSION//./, }
+check "w317.exe: VERSIONINFO file version $VERSION" \
+  eval 'grep -qx " FILEVERSION $v, 0" "$TMP/resources.rc" &&
+    grep -qF "VALUE \"FileVersion\", \"$VERSION\"" "$TMP/resources.rc"'
+check "w317.exe: VERSIONINFO product name w317, a Japanese description" \
+  eval 'grep -qF "VALUE \"ProductName\", \"w317\"" "$TMP/resources.rc" &&
+    grep -qE "VALUE \"FileDescription\", L\"(\\\\x[3-9][0-9a-f]{3})+\"" "$TMP/resources.rc"'
+
+# ---- the host's files ----
+
+# The exchange file as the CAD program writes it for this launcher: environment, indicated
+# points 1 and 2, the current attributes with the width (#zw) and the font, then the picked
+# line: a 10 m line at 1:100, point 2 800 above its middle. Code page 932, CR LF.
+host_exchange() {
+  printf '%s\r\n' 'hq' 'file=C:\jww\図面\平面図.jww' 'hk 0' \
+    'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
+    'hcw 2 2.5 3 3.5 4 5 6 7 8 10' 'hch 2 2.5 3 3.5 4 5 6 7 8 10' \
+    'hcd 0 0 0.5 0.5 0.5 1 1 1 1 1' 'hcc     2     1     2     2     3     3     4     4     5     5' \
+    'hn -5000 0 5000 0' 'hp1ln 1200 0' 'hp2 0 800' 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' \
+    'cn"$ＭＳ ゴシック' '#' 'hhp1ln' ' -5000 0 5000 0' | iconv -f UTF-8 -t CP932
+}
+# The settings the run starts from (the dialog's Enter needs a chosen text type): text type
+# No3, point markers at both ends, the value in metres with its unit; dialog at 50, 50.
+host_settings() {
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' 50 50 4 7 3 2 2 1 "L=" "" 0.5 2 2 3 15 2 0 1 0 1 0 0 0 100 0 0 1000 500
+}
+
+# A folder as the user unpacks the zip into it: a blank and Japanese characters (one of them,
+# 表, ending in the byte of "\" in code page 932).
+HOME_DIR="$TMP/CAD 外部変形/線長 寸法表"
+OTHER=$TMP/other
+fresh_folder() {
+  rm -rf "$HOME_DIR" "$OTHER"
+  mkdir -p "$HOME_DIR" "$OTHER"
+  unzip -q "$ZIP" -d "$HOME_DIR"
+  host_exchange >"$HOME_DIR/JWC_TEMP.TXT"
+  host_settings >"$HOME_DIR/w283.dat"
+  cp "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+  cp "$HOME_DIR/w283.dat" "$TMP/input.dat"
+}
+
+# ---- playing the CAD program ----
+
+ja wineboot -i >/dev/null 2>&1
+ja wineserver -w
+
+windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null; }
+wait_window() {  # until the dialog shows (15 s at most); sets WIN
+  for _ in $(seq 150); do
+    WIN=$(windows | head -n 1)
+    [[ -n $WIN ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+launch() {  # runs the launcher with cmd.exe from the other folder, as the CAD program would
+  local bat
+  bat=$(ja winepath -w "$HOME_DIR/w317.bat")
+  (cd "$OTHER" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine cmd /c "$bat" \
+    >"$TMP/cmd.log" 2>&1) &
+  PID=$!
+}
+ended() {  # the launcher has ended (20 s at most; else it is stopped)
+  for _ in $(seq 200); do
+    kill -0 "$PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$PID" 2>/dev/null
+  return 1
+}
+answer() {  # answer KEY: gives the dialog the keyboard, as the user's first click would; the key
+  xdotool mousemove --window "$WIN" 400 385 click 1 2>/dev/null
+  sleep 0.5
+  xdotool key --window "$WIN" "$1" 2>/dev/null
+}
+same() { cmp -s "$1" "$2"; }
+only_these() {  # the folder holds exactly the files named (sorted)
+  test "$(cd "$1" && ls -A | LC_ALL=C sort | tr '\n' ' ')" = "$2"
+}
+
+# Enter: the same files as the headless run on the same input.
+fresh_folder
+REF=$TMP/reference
+mkdir "$REF"
+cp "$TMP/input.txt" "$REF/JWC_TEMP.TXT"
+cp "$TMP/input.dat" "$REF/w283.dat"
+"$BATCH" --folder "$REF" 2>"$TMP/batch.log"
+rc=$?
+check "the reference run writes a dimension and new settings" \
+  eval '[[ $rc -eq 0 ]] && ! same "$REF/JWC_TEMP.TXT" "$TMP/input.txt" &&
+    ! same "$REF/w283.dat" "$TMP/input.dat"'
+launch
+check "Enter: the launcher starts the dialog" wait_window
+sleep 1
+check "Enter: the launcher waits for the dialog" kill -0 "$PID"
+answer Return
+check "Enter: the dialog and the launcher end" ended
+check "Enter: JWC_TEMP.TXT beside the launcher is what w317-batch writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$REF/JWC_TEMP.TXT"
+# The dialog was not moved, so it stores the position it was opened at, as the headless run.
+check "Enter: w283.dat beside the launcher is what w317-batch writes" \
+  same "$HOME_DIR/w283.dat" "$REF/w283.dat"
+check "Enter: nothing is written in the current folder" only_these "$OTHER" ""
+
+# Esc: the CAD program reads its own input back, "hq" first: not executed.
+fresh_folder
+launch
+check "Esc: the launcher starts the dialog" wait_window
+answer Escape
+check "Esc: the dialog and the launcher end" ended
+check "Esc: JWC_TEMP.TXT is the host's input, unchanged" same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+check "Esc: its first record is still hq" test "$(head -n 1 "$HOME_DIR/JWC_TEMP.TXT")" = $'hq\r'
+check "Esc: w283.dat is unchanged" same "$HOME_DIR/w283.dat" "$TMP/input.dat"
+
+# w317.exe missing: the CAD program shows the launcher's message as an error.
+fresh_folder
+rm "$HOME_DIR/w317.exe"
+launch
+check "missing w317.exe: the launcher ends" ended
+check "missing w317.exe: no dialog shows" test -z "$(windows)"
+printf 'he%s\r\n' "w317.exe が見つかりません。w317.bat と同じフォルダに置いて下さい" |
+  iconv -f UTF-8 -t CP932 >"$TMP/he.txt"
+check "missing w317.exe: JWC_TEMP.TXT is the he record with its message in code page 932" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/he.txt"
+check "missing w317.exe: nothing is written in the current folder" only_these "$OTHER" ""
+
+exit $FAILED
