@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
 # is unpacked into a folder whose path holds a blank and Japanese characters; the host's
-# exchange file is written there; the launcher w317.bat runs through cmd.exe from another
-# current folder, and the dialog that it starts is answered with xdotool on a private Xvfb
-# display.
+# exchange file is written there; the launchers w317.bat and w317q.bat run through cmd.exe from
+# another current folder, and the dialog that they start is answered with xdotool on a private
+# Xvfb display.
 #
 #   tests/host/launcher.sh BUILD_DIR [BUILD_WIN_DIR]
 #
@@ -73,8 +73,8 @@ fi
 
 unzip -Z1 "$ZIP" >"$TMP/names"
 has() { grep -qx "$1" "$TMP/names"; }
-check "the zip holds w317.exe, w317.bat, readme.txt and LICENSE" \
-  eval 'has w317.exe && has w317.bat && has readme.txt && has LICENSE'
+check "the zip holds w317.exe, w317.bat, w317q.bat, readme.txt and LICENSE" \
+  eval 'has w317.exe && has w317.bat && has w317q.bat && has readme.txt && has LICENSE'
 check "the zip holds nothing else but launchers" \
   test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE|[^/]+\.bat' "$TMP/names")"
 unzip -q "$ZIP" -d "$TMP/unpacked"
@@ -135,6 +135,18 @@ check "w317.bat: #1ln asks for the line in Japanese" \
 check "w317.bat: #2 asks for the position in Japanese, ending in (L)free (R)Read" \
   env LC_ALL=C.UTF-8 grep -qP '^2\p{Han}.*\(L\)free \(R\)Read$' "$TMP/directives"
 check "w317.bat: its title names the tool" grep -qE '^@REM w317 ' <(decoded "$bat")
+check "w317.bat: starts w317.exe without an argument" \
+  grep -qx 'start "" /wait "%~dp0w317.exe"' <(decoded "$bat")
+
+# The quick launcher: the same launcher, asking for the next line at once (#hr), with /q.
+quick=$TMP/unpacked/w317q.bat
+check "w317q.bat: the directives of w317.bat, and #hr before #e" \
+  test "$(decoded "$quick" | sed -nE 's/^@?rem[[:space:]]+#//Ip' | tr '\n' '|')" = \
+  "$(sed '$d' "$TMP/directives" | tr '\n' '|')hr|e|"
+check "w317q.bat: its title says it draws with the last settings" \
+  grep -qx '@REM w317 線長寸法線の作図（前回の設定で連続）' <(decoded "$quick")
+check "w317q.bat: starts w317.exe /q" \
+  grep -qx 'start "" /wait "%~dp0w317.exe" /q' <(decoded "$quick")
 
 readme=$TMP/unpacked/readme.txt
 check "readme.txt: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$readme"
@@ -209,10 +221,12 @@ wait_window() {  # until the dialog shows (15 s at most); sets WIN
   done
   return 1
 }
-launch() {  # runs the launcher with cmd.exe from the other folder, as the CAD program would
+# launch [LAUNCHER [ENV...]]: runs the launcher (w317.bat by default) with cmd.exe from the other
+# folder, as the CAD program would.
+launch() {
   local bat
-  bat=$(ja winepath -w "$HOME_DIR/w317.bat")
-  (cd "$OTHER" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 wine cmd /c "$bat" \
+  bat=$(ja winepath -w "$HOME_DIR/${1:-w317.bat}")
+  (cd "$OTHER" && exec env LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "${@:2}" wine cmd /c "$bat" \
     >"$TMP/cmd.log" 2>&1) &
   PID=$!
 }
@@ -267,6 +281,61 @@ check "Esc: the dialog and the launcher end" ended
 check "Esc: JWC_TEMP.TXT is the host's input, unchanged" same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
 check "Esc: its first record is still hq" test "$(head -n 1 "$HOME_DIR/JWC_TEMP.TXT")" = $'hq\r'
 check "Esc: w283.dat is unchanged" same "$HOME_DIR/w283.dat" "$TMP/input.dat"
+
+# w317q.bat with valid settings: the dimension without a window.
+fresh_folder
+launch w317q.bat
+SEEN=
+for _ in $(seq 200); do
+  [[ -n $(windows) ]] && SEEN=yes
+  kill -0 "$PID" 2>/dev/null || break
+  sleep 0.05
+done
+check "w317q.bat: the launcher ends by itself" ended
+check "w317q.bat: no window of w317 appears" test -z "$SEEN"
+check "w317q.bat: JWC_TEMP.TXT is what w317-batch writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$REF/JWC_TEMP.TXT"
+check "w317q.bat: w283.dat is what w317-batch writes" same "$HOME_DIR/w283.dat" "$REF/w283.dat"
+
+# w317q.bat without w283.dat: the dialog, with the refusal of the missing text type; choosing
+# one and Enter draws.
+fresh_folder
+rm "$HOME_DIR/w283.dat"
+FIRST=$TMP/first
+mkdir "$FIRST"
+cp "$TMP/input.txt" "$FIRST/JWC_TEMP.TXT"
+# The settings the dialog will hold: the design defaults, the first text-type item, and the
+# position it opened at.
+{
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' 50 50 0 0 0
+} >"$FIRST/w283.dat"
+"$BATCH" --folder "$FIRST" 2>/dev/null
+launch w317q.bat WINEDEBUG=+msgbox
+check "w317q.bat without settings: the dialog and a message appear" \
+  eval 'wait_window && for _ in $(seq 100); do [[ $(windows | wc -l) -ge 2 ]] && break; sleep 0.1; done;
+    [[ $(windows | wc -l) -ge 2 ]]'
+# Wine's trace of a message box writes each unit of this all-Japanese text as \xxxx.
+expected=$(printf '%s' "寸法値の文字種類を指定して下さい" | iconv -f UTF-8 -t UTF-16LE | od -An -tx2 -v |
+  tr -s ' \n' '\n' | sed -n 's/^./\\&/p' | tr -d '\n')
+check "w317q.bat without settings: the message asks for the text type" \
+  grep -qF "L\"$expected\"" "$TMP/cmd.log"
+# Wine may show the box before or after the dialog's window: the dialog is the one holding the
+# stored position's client area, the box is the smaller one.
+for w in $(windows); do
+  size=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/ *Geometry: //p')
+  [[ $size == 494x406 ]] && WIN=$w || BOX=$w
+done
+xdotool key --window "$BOX" Return 2>/dev/null
+sleep 0.5
+# The focus is on the text-type list: Down chooses its first item.
+answer Down
+xdotool key --window "$WIN" Return 2>/dev/null
+check "w317q.bat without settings: Enter after choosing a text type draws" ended
+check "w317q.bat without settings: JWC_TEMP.TXT is what w317-batch writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$FIRST/JWC_TEMP.TXT"
+check "w317q.bat without settings: w283.dat holds the chosen text type" \
+  same "$HOME_DIR/w283.dat" "$FIRST/w283.dat"
 
 # w317.exe missing: the CAD program shows the launcher's message as an error.
 fresh_folder
