@@ -10,16 +10,12 @@ namespace {
 
 using Id = TControlId;
 
-// The controls of lines 2 to 21, in line order.
-constexpr Id kSettingLines[] = {
-    Id::ComboBox1,   Id::ComboBox2, Id::ComboBox3, Id::ComboBox4, Id::ComboBox5,
-    Id::Edit1,       Id::Edit2,     Id::Edit3,     Id::Edit4,     Id::Edit5,
-    Id::Edit6,       Id::Edit7,     Id::Edit8,     Id::Edit9,     Id::RadioGroup1,
-    Id::RadioGroup2, Id::CheckBox1, Id::CheckBox2, Id::CheckBox3, Id::CheckBox4,
-};
-constexpr size_t kFirstSettingLine = 2;
-constexpr size_t kReadLines = kFirstSettingLine + std::size(kSettingLines);
+// Lines 0 and 1 hold the position, 2 to 21 the controls the layout table stores there, and 22
+// to 27 the context of the run, named here.
 constexpr size_t kFileLines = 28;
+constexpr size_t kFirstContextLine = 22;
+const char* const kContextNames[] = {"CurLGrp",       "LGrpScale[CurLGrp]", "Jikukaku",
+                                     "EntLine[0].x1", "EntLine[0].x2",      "IPoints[2].x"};
 
 int ItemCount(Id id) {
   // The text-type items are built at start-up; every other list has its items in the layout.
@@ -70,32 +66,54 @@ void TForm1::OpenDatFile() {
   std::vector<std::u16string> lines;
   TTextEncoding encoding;
   if (!LoadTextLines(TextToPath(DatFile), lines, encoding)) return;
-  // A short file restores what it holds; the rest keeps its current value.
-  const size_t count = std::min(lines.size(), kReadLines);
-  if (count > 0) Fmx = TextToInt(lines[0]);
-  if (count > 1) Fmy = TextToInt(lines[1]);
-  for (size_t i = kFirstSettingLine; i < count; ++i) {
-    RestoreControl(view_, kSettingLines[i - kFirstSettingLine], lines[i]);
+  // A short file restores what it holds, in line order; the rest keeps its current value.
+  if (lines.size() > 0) Fmx = TextToInt(lines[0]);
+  if (lines.size() > 1) Fmy = TextToInt(lines[1]);
+  for (const TControlDesc* c : StoredControls()) {
+    const size_t line = static_cast<size_t>(c->datLine);
+    if (line >= lines.size()) break;
+    RestoreControl(view_, c->id, lines[line]);
   }
 }
 
-void TForm1::SaveDatFile() {
-  std::vector<std::u16string> lines;
-  lines.reserve(kFileLines);
-  lines.push_back(IntToText(Fmx));
-  lines.push_back(IntToText(Fmy));
-  for (Id id : kSettingLines) lines.push_back(StoredControl(view_, id));
-  lines.push_back(IntToText(JG->CurLGrp));
-  lines.push_back(FloatToText(JG->LGrpScale[JG->CurLGrp]));
-  lines.push_back(FloatToText(JG->Jikukaku));
+std::vector<std::u16string> TForm1::SettingsLines() {
+  std::vector<std::u16string> lines(kFileLines);
+  lines[0] = IntToText(Fmx);
+  lines[1] = IntToText(Fmy);
+  for (const TControlDesc* c : StoredControls()) {
+    lines[static_cast<size_t>(c->datLine)] = StoredControl(view_, c->id);
+  }
   // Without a line entity there is no measured line to record.
   const bool hasLine = JG->EntLineN > 0;
-  lines.push_back(FloatToText(hasLine ? JG->EntLine[0].x1 : 0));
-  lines.push_back(FloatToText(hasLine ? JG->EntLine[0].x2 : 0));
-  lines.push_back(FloatToText(JG->IPoints[2].x));
+  const std::u16string context[] = {
+      IntToText(JG->CurLGrp),
+      FloatToText(JG->LGrpScale[JG->CurLGrp]),
+      FloatToText(JG->Jikukaku),
+      FloatToText(hasLine ? JG->EntLine[0].x1 : 0),
+      FloatToText(hasLine ? JG->EntLine[0].x2 : 0),
+      FloatToText(JG->IPoints[2].x),
+  };
+  std::copy(std::begin(context), std::end(context), lines.begin() + kFirstContextLine);
+  return lines;
+}
+
+std::vector<std::string> SettingsLineNames() {
+  std::vector<std::string> names(kFileLines);
+  names[0] = "Fmx";
+  names[1] = "Fmy";
+  for (const TControlDesc* c : StoredControls()) {
+    names[static_cast<size_t>(c->datLine)] = std::string(c->name) + " " + c->field.name;
+  }
+  std::copy(std::begin(kContextNames), std::end(kContextNames), names.begin() + kFirstContextLine);
+  return names;
+}
+
+void TForm1::SaveDatFile() {
+  SavedSettings = SettingsLines();
   // The save is atomic: when it fails, the previous settings file stays as it was.
   std::u16string reason;
-  if (!SaveTextLines(TextToPath(DatFile), lines.data(), lines.size(), true, &reason)) {
+  if (!SaveTextLines(TextToPath(DatFile), SavedSettings.data(), SavedSettings.size(), true,
+                     &reason)) {
     ReportSaveFailure(u"設定を保存できませんでした。今回の設定は次回に引き継がれません。", DatFile,
                       reason);
   }

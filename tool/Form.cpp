@@ -22,7 +22,10 @@ std::u16string WithDelimiter(std::u16string folder) {
 
 }  // namespace
 
-TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::move(folder)) {}
+TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::move(folder)) {
+  // The form is created with its controls at their design defaults.
+  ApplyDesignDefaults(view_);
+}
 
 TForm1::~TForm1() = default;
 
@@ -35,7 +38,7 @@ bool IsQuickStart(const std::vector<std::u16string>& args) {
 
 void TForm1::Start(bool quick) {
   FormShow();
-  if (quick && FirstFailingCheck() < 0) {
+  if (quick && !FirstRefusingCheck()) {
     windowless_ = true;
     Button1Click();  // passes, and closes
     return;
@@ -62,11 +65,9 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
-  const int failing = FirstFailingCheck();
-  if (failing >= 0) {
-    const TOkCheck& check = OkChecks()[static_cast<size_t>(failing)];
-    view_.ShowMessage(check.message, TMessageKind::Plain);
-    view_.FocusControl(check.focus);
+  if (const TControlDesc* refusing = FirstRefusingCheck()) {
+    view_.ShowMessage(refusing->check.message, TMessageKind::Plain);
+    view_.FocusControl(refusing->id);
     return;
   }
   OKflag = true;
@@ -109,27 +110,5 @@ void TForm1::FillTextTypeList() {
 }
 
 TDimSettings TForm1::ReadSettings() {
-  using Id = TControlId;
-  TDimSettings s;
-  s.StartMark = view_.GetIndex(Id::ComboBox1);
-  s.EndMark = view_.GetIndex(Id::ComboBox2);
-  s.MarkScale = TextToFloat(view_.GetText(Id::Edit1));
-  s.ArrowLen = TextToFloat(view_.GetText(Id::Edit7));
-  s.ArrowAngle = TextToFloat(view_.GetText(Id::Edit8));
-  s.TextType = view_.GetIndex(Id::ComboBox3);
-  s.Prefix = view_.GetText(Id::Edit2);
-  s.Suffix = view_.GetText(Id::Edit3);
-  s.Precision = view_.GetIndex(Id::ComboBox4);
-  s.RoundMode = view_.GetIndex(Id::ComboBox5);
-  s.ZeroShow = view_.GetIndex(Id::RadioGroup1);
-  s.ValueUnit = view_.GetIndex(Id::RadioGroup2);
-  s.Commas = view_.GetChecked(Id::CheckBox1);
-  s.AddUnit = view_.GetChecked(Id::CheckBox2);
-  s.FullWidth = view_.GetChecked(Id::CheckBox3);
-  s.DimEntity = view_.GetChecked(Id::CheckBox4);
-  s.TextGap = TextToFloat(view_.GetText(Id::Edit4));
-  s.ExtGap = TextToFloat(view_.GetText(Id::Edit5));
-  s.ExtOver = TextToFloat(view_.GetText(Id::Edit6));
-  s.RevOver = TextToFloat(view_.GetText(Id::Edit9));
-  return s;
+  return ReadDimSettings(view_);
 }

@@ -1,14 +1,19 @@
-// The dialog's layout as data: every control and label with its kind, position, texts, items,
-// typing limit, default, input-method setting and tab order, and the window's own properties.
-// The front ends render this table and repeat none of it.
+// The dialog described once. Each row of the layout table says everything about its control:
+// kind, rectangle, the labels beside it, tab order, default, typing limit and input method, the
+// TDimSettings field it feeds, its line in the settings file and the check of OK that guards it.
+// Everything else is derived from the rows (Controls.cpp): the controls in tab order, the design
+// defaults, the radio buttons' places, reading TDimSettings, the settings file's line map and the
+// checks of OK. The front ends render the rows and repeat none of it; adding a setting is one row
+// and its field.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "DimSettings.h"
 #include "View.h"
 
-enum class TControlKind { Label, Edit, DropDown, RadioGroup, CheckBox, Memo, StatusLine, Button };
+enum class TControlKind { Edit, DropDown, RadioGroup, CheckBox, Memo, StatusLine, Button };
 
 // Which part of the window a position is relative to.
 enum class TBand { Upper, Bottom };
@@ -17,21 +22,65 @@ struct TRgb {
   int r, g, b;
 };
 
+// A rectangle in pixels at 96 dpi: left, top, width, height.
+struct TRect {
+  int left, top, width, height;
+};
+
+// A text beside a control, sized to its text; in the window's font unless it names its own.
+struct TLabel {
+  int left = 0, top = 0;
+  std::u16string text = {};
+  std::u16string fontName = {};
+  int fontPixels = 0;
+};
+
+// What a check of OK refuses. A text that is not a number reads as 0.
+enum class TRule {
+  None,
+  Selected,       // nothing selected
+  Positive,       // not greater than 0
+  PositiveUpTo,   // not greater than 0, or greater than `bound`
+  PositiveBelow,  // not greater than 0, or `bound` or more
+  NotNegative,    // less than 0
+};
+
+struct TCheckDesc {
+  int order = 0;  // 1-based place among the checks of OK; 0: the control is not checked
+  TRule rule = TRule::None;
+  double bound = 0;
+  std::u16string message = {};
+};
+
+// The TDimSettings field a control feeds: at most one member is set, by the control's kind: a
+// list's or radio group's selected index, an edit's number or its text as typed, a check box.
+struct TFieldDesc {
+  const char* name = nullptr;
+  int TDimSettings::*index = nullptr;
+  double TDimSettings::*number = nullptr;
+  std::u16string TDimSettings::*text = nullptr;
+  bool TDimSettings::*flag = nullptr;
+};
+
 struct TControlDesc {
   TControlId id;
   TControlKind kind;
-  const char* name;      // the form's name of the control ("ComboBox1"), or "" for a label
-  TBand band;
-  int left, top, width, height;  // a label's width and height are 0: sized to its text
-  std::u16string text;           // label, check box, radio-group title, button, edit default
-  std::vector<std::u16string> items;  // drop-down or radio items, memo lines
-  int limit;            // typing limit in characters, 0 = none
-  int defaultIndex;     // drop-down / radio default, -1 = no selection; check box 0/1
-  bool imeOff;          // the input method editor is switched off
-  int tabOrder;         // 0-based position in the tab order, -1 = not a tab stop
-  // Labels in a font other than the window's (the "（線矢印）" heading).
-  std::u16string fontName;
-  int fontPixels;       // 0 = the window's font
+  const char* name;  // the form's name of the control ("ComboBox1")
+  TBand band = TBand::Upper;
+  TRect rect;
+  std::vector<TLabel> labels = {};
+  std::u16string text = {};                // check box, radio-group title, button
+  std::vector<std::u16string> items = {};  // drop-down or radio items, memo lines
+  int tabOrder = -1;                       // 0-based place in the tab order, -1: not a tab stop
+  // Design defaults: a list's or radio group's index (-1: none), an edit's text, a check box.
+  int defaultIndex = -1;
+  std::u16string defaultText = {};
+  bool defaultChecked = false;
+  int limit = 0;        // typing limit in characters, 0 = none
+  bool imeOff = false;  // the input method editor is switched off
+  TFieldDesc field = {};
+  int datLine = -1;  // line of the settings file, -1: not stored
+  TCheckDesc check = {};
 };
 
 struct TWindowDesc {
@@ -45,7 +94,25 @@ struct TWindowDesc {
 };
 
 const TWindowDesc& WindowLayout();
-// Controls and labels in tab order first, then the controls and labels outside it.
+// The layout table, one row per control.
 const std::vector<TControlDesc>& ControlLayout();
-// The entry of a control (not a label).
+
+// ---- Derived from the table (Controls.cpp) ----
+
+// The row of a control.
 const TControlDesc& ControlOf(TControlId id);
+// The tab stops in their order, then the controls outside it.
+const std::vector<const TControlDesc*>& ControlsInTabOrder();
+// Item `item` of a radio group within the window (96 dpi): the buttons share one row under the
+// title, in as many columns as there are items, inset from the frame.
+TRect RadioItemRect(const TControlDesc& group, size_t item);
+// Sets every control that gives a value to its design default.
+void ApplyDesignDefaults(TView& view);
+// The control state as the generator reads it.
+TDimSettings ReadDimSettings(TView& view);
+// The controls stored in the settings file, in line order.
+const std::vector<const TControlDesc*>& StoredControls();
+// The controls checked on OK, in the order of the checks.
+const std::vector<const TControlDesc*>& CheckedControls();
+// The check of `control` refuses the view's state.
+bool Refuses(const TControlDesc& control, TView& view);

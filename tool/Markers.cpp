@@ -1,4 +1,4 @@
-// The marker room table. It only decides whether both markers fit between the ends of the
+// The marker table. The room only decides whether both markers fit between the ends of the
 // dimension line; the host draws the point markers at its own size.
 #include "Markers.h"
 
@@ -11,16 +11,32 @@ constexpr long double kSmall = 1.25L;
 constexpr long double kLarge = 7.5L;
 const long double kDiagonal = 1.25L * std::sqrt(2.0L);
 
-// Index = kind 1..11: "△" "□" "Ｏ" "○" "■" "▲" "●" "～" "＞" "／" "△".
-const long double kPointMarkerRoom[12] = {0,      kLarge, kSmall,    kSmall, kSmall,    kSmall,
-                                          kLarge, kSmall, kDiagonal, kLarge, kDiagonal, kLarge};
-
 }  // namespace
+
+const std::vector<TMarkerDesc>& MarkerTable() {
+  using F = TMarkerForm;
+  static const std::vector<TMarkerDesc> table = {
+      {u"線矢印", 0, F::Wings, false},     {u"△", kLarge, F::Triangle, false},
+      {u"□", kSmall, F::Square, false},    {u"Ｏ", kSmall, F::Circle, false},
+      {u"○", kSmall, F::Circle, false},    {u"■", kSmall, F::Square, true},
+      {u"▲", kLarge, F::Triangle, true},   {u"●", kSmall, F::Circle, true},
+      {u"～", kDiagonal, F::Wave, false},  {u"＞", kLarge, F::Chevron, false},
+      {u"／", kDiagonal, F::Slash, false}, {u"△", kLarge, F::Triangle, false},
+  };
+  return table;
+}
+
+std::vector<std::u16string> MarkerGlyphs() {
+  std::vector<std::u16string> glyphs;
+  for (const TMarkerDesc& m : MarkerTable()) glyphs.push_back(m.glyph);
+  return glyphs;
+}
 
 long double MarkerRoom(int kind, const TDimSettings& s) {
   if (kind == kLineArrow) {
     return s.ArrowLen * std::cos(s.ArrowAngle / 180.0L * std::numbers::pi_v<long double>);
   }
-  if (kind < 1 || kind > 11) return 0;
-  return kPointMarkerRoom[kind] * s.MarkScale;
+  const std::vector<TMarkerDesc>& table = MarkerTable();
+  if (kind < 1 || kind >= static_cast<int>(table.size())) return 0;
+  return table[static_cast<size_t>(kind)].room * s.MarkScale;
 }

@@ -8,38 +8,23 @@
 #include <vector>
 
 #include "../exchange/JwwGaibu.h"
+#include "DimSettings.h"
 #include "Layout.h"
 #include "View.h"
 
 // The folder of the exchange and settings files, with a trailing delimiter. Set by FormShow.
 extern std::u16string AppFolder;
 
-// The dialog values one run of the generator uses.
-struct TDimSettings {
-  int StartMark = 0, EndMark = 0;
-  double MarkScale = 0, ArrowLen = 0, ArrowAngle = 0;
-  int TextType = 0;
-  std::u16string Prefix, Suffix;
-  int Precision = 0, RoundMode = 0, ZeroShow = 0, ValueUnit = 0;
-  bool Commas = false, AddUnit = false, FullWidth = false, DimEntity = false;
-  double TextGap = 0, ExtGap = 0, ExtOver = 0, RevOver = 0;
-};
-
 // The text-type list holds the host's current text type and its ten numbered ones.
 constexpr int kTextTypeItemCount = 11;
-
-// One check of OK, in the order they run: when `refuses` holds for the dialog's state, `message`
-// is shown and the focus goes to `focus`.
-struct TOkCheck {
-  bool (*refuses)(TView& view);
-  std::u16string message;
-  TControlId focus;
-};
-const std::vector<TOkCheck>& OkChecks();
 
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
+
+// What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
+// ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).
+std::vector<std::string> SettingsLineNames();
 
 class TForm1 {
  public:
@@ -61,11 +46,13 @@ class TForm1 {
   void RunGaibuProc();
   void OpenDatFile();
   void SaveDatFile();
+  // The 28 lines of the settings file for the dialog's state and the run's context.
+  std::vector<std::u16string> SettingsLines();
 
   // The control state as the generator reads it.
   TDimSettings ReadSettings();
-  // The first failing check of OK, or -1 when all pass (index into the checks table).
-  int FirstFailingCheck();
+  // The control whose check of OK refuses first, or null when all pass.
+  const TControlDesc* FirstRefusingCheck();
 
   std::unique_ptr<TJGdata> JG;
   std::u16string DatFile;
@@ -77,6 +64,8 @@ class TForm1 {
   bool ZeroLength = false;
   // The exchange file or the settings file could not be saved; the message naming it was shown.
   bool SaveFailed = false;
+  // The lines the last SaveDatFile wrote (also when the file could not be saved).
+  std::vector<std::u16string> SavedSettings;
 
  private:
   void FillTextTypeList();

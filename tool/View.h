@@ -32,7 +32,6 @@ enum class TControlId {
   LabelM,
   Button1,
   Button2,
-  Label,  // a plain label; the layout table gives each its own entry
 };
 
 // Plain: a refused OK; Confirmation: nothing to draw; Error: a file could not be saved.

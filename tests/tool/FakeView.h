@@ -1,5 +1,5 @@
-// A recording view for the tests: it keeps every control's state, starting from the layout's
-// design defaults, and records what the logic asked of the window.
+// A recording view for the tests: it keeps every control's state (the form sets their design
+// defaults) and records what the logic asked of the window.
 #pragma once
 
 #include <map>
@@ -23,17 +23,9 @@ class FakeView : public TView {
     bool overWindow;  // the window had been shown when the message came
   };
 
+  // The lists hold the layout's items until the logic replaces them.
   FakeView() {
-    for (const TControlDesc& d : ControlLayout()) {
-      if (d.id == TControlId::Label) continue;
-      Control& c = controls[d.id];
-      c.items = d.items;
-      if (d.kind == TControlKind::Edit) c.text = d.text;
-      if (d.kind == TControlKind::CheckBox) c.checked = d.defaultIndex == 1;
-      if (d.kind == TControlKind::DropDown || d.kind == TControlKind::RadioGroup) {
-        c.index = d.defaultIndex;
-      }
-    }
+    for (const TControlDesc& d : ControlLayout()) controls[d.id].items = d.items;
   }
 
   int GetIndex(TControlId id) override { return controls[id].index; }

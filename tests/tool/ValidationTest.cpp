@@ -2,6 +2,8 @@
 // exactly one plain message, moves the focus and keeps the dialog open.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Harness.h"
 
 namespace {
@@ -18,7 +20,7 @@ struct ValidationCase {
   const char* name;
   std::vector<Change> changes;
   std::u16string message;  // empty: accepted
-  Id focus;
+  std::optional<Id> focus;
 };
 
 Change Text(Id id, std::u16string t) {
@@ -30,7 +32,7 @@ Change NoSelection(Id id) {
 
 const std::vector<ValidationCase>& Cases() {
   static const std::vector<ValidationCase> cases = {
-      {"Defaults", {}, u"", Id::Label},
+      {"Defaults", {}, u"", std::nullopt},
       {"NoStartMarker",
        {NoSelection(Id::ComboBox1)},
        u"始点側の端点・矢印を指定して下さい",
@@ -43,7 +45,7 @@ const std::vector<ValidationCase>& Cases() {
        {Text(Id::Edit1, u"0")},
        u"端点（点マーカ）の倍率を指定して下さい",
        Id::Edit1},
-      {"MarkScaleHalf", {Text(Id::Edit1, u"0.5")}, u"", Id::Label},
+      {"MarkScaleHalf", {Text(Id::Edit1, u"0.5")}, u"", std::nullopt},
       {"MarkScaleNotANumber",
        {Text(Id::Edit1, u"abc")},
        u"端点（点マーカ）の倍率を指定して下さい",
@@ -52,13 +54,13 @@ const std::vector<ValidationCase>& Cases() {
        {Text(Id::Edit1, u"1,5")},
        u"端点（点マーカ）の倍率を指定して下さい",
        Id::Edit1},
-      {"ArrowLength1000", {Text(Id::Edit7, u"1000")}, u"", Id::Label},
+      {"ArrowLength1000", {Text(Id::Edit7, u"1000")}, u"", std::nullopt},
       {"ArrowLengthAbove1000",
        {Text(Id::Edit7, u"1000.5")},
        u"矢印の長さを入力して下さい",
        Id::Edit7},
       {"ArrowLengthZero", {Text(Id::Edit7, u"0")}, u"矢印の長さを入力して下さい", Id::Edit7},
-      {"ArrowAngleBelow180", {Text(Id::Edit8, u"179.9")}, u"", Id::Label},
+      {"ArrowAngleBelow180", {Text(Id::Edit8, u"179.9")}, u"", std::nullopt},
       {"ArrowAngle180", {Text(Id::Edit8, u"180")}, u"矢印の角度を入力して下さい", Id::Edit8},
       {"ArrowAngleZero", {Text(Id::Edit8, u"0")}, u"矢印の角度を入力して下さい", Id::Edit8},
       {"NoTextType",
@@ -78,13 +80,13 @@ const std::vector<ValidationCase>& Cases() {
        {NoSelection(Id::RadioGroup2)},
        u"寸法値の単位をmmかｍか指定して下さい",
        Id::RadioGroup2},
-      {"ExtGapZero", {Text(Id::Edit5, u"0")}, u"", Id::Label},
+      {"ExtGapZero", {Text(Id::Edit5, u"0")}, u"", std::nullopt},
       {"ExtGapNegative",
        {Text(Id::Edit5, u"-0.1")},
        u"計測点と寸法補助線の距離　を入力して下さい",
        Id::Edit5},
-      {"ExtGapNotANumber", {Text(Id::Edit5, u"abc")}, u"", Id::Label},
-      {"ExtGapDecimalComma", {Text(Id::Edit5, u"1,5")}, u"", Id::Label},
+      {"ExtGapNotANumber", {Text(Id::Edit5, u"abc")}, u"", std::nullopt},
+      {"ExtGapDecimalComma", {Text(Id::Edit5, u"1,5")}, u"", std::nullopt},
       {"ExtOverNegative",
        {Text(Id::Edit6, u"-1")},
        u"寸法補助線のはみ出し距離　を入力して下さい",
@@ -93,8 +95,8 @@ const std::vector<ValidationCase>& Cases() {
        {Text(Id::Edit9, u"-1")},
        u"逆矢印の寸法はみだし距離　を入力して下さい",
        Id::Edit9},
-      {"TextGapNegative", {Text(Id::Edit4, u"-1")}, u"", Id::Label},
-      {"AnyPrefixAndSuffix", {Text(Id::Edit2, u"-abc"), Text(Id::Edit3, u"\"")}, u"", Id::Label},
+      {"TextGapNegative", {Text(Id::Edit4, u"-1")}, u"", std::nullopt},
+      {"AnyPrefixAndSuffix", {Text(Id::Edit2, u"-abc"), Text(Id::Edit3, u"\"")}, u"", std::nullopt},
       {"TwoFaultsShowOnlyTheFirst",
        {NoSelection(Id::ComboBox3), Text(Id::Edit5, u"-1")},
        u"寸法値の文字種類を指定して下さい",
@@ -127,7 +129,7 @@ TEST_P(Validation, RefusesWithTheFirstFailingCheck) {
     ASSERT_EQ(h.view.messages.size(), 1u);
     EXPECT_EQ(EncodeUtf8(h.view.messages[0].text), EncodeUtf8(c.message));
     EXPECT_EQ(h.view.messages[0].kind, TMessageKind::Plain);
-    EXPECT_EQ(h.view.focused, std::vector<Id>{c.focus});
+    EXPECT_EQ(h.view.focused, std::vector<Id>{*c.focus});
     EXPECT_FALSE(h.form.OKflag);
     EXPECT_EQ(h.view.closeCount, 0);
   }

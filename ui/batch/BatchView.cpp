@@ -3,28 +3,6 @@
 #include <cstdio>
 
 #include "helpers/platform/Platform.h"
-#include "tool/Layout.h"
-
-TBatchView::TBatchView() {
-  for (const TControlDesc& d : ControlLayout()) {
-    if (d.id == TControlId::Label) continue;
-    Control& c = controls_[d.id];
-    switch (d.kind) {
-      case TControlKind::Edit:
-        c.text = d.text;
-        break;
-      case TControlKind::CheckBox:
-        c.checked = d.defaultIndex == 1;
-        break;
-      case TControlKind::DropDown:
-      case TControlKind::RadioGroup:
-        c.index = d.defaultIndex;
-        break;
-      default:
-        break;
-    }
-  }
-}
 
 int TBatchView::GetIndex(TControlId id) {
   return controls_[id].index;

@@ -1,5 +1,5 @@
-// The headless run's view: the dialog's controls held in memory, starting from the layout's
-// design defaults. Messages go to standard error in UTF-8; nothing else is shown.
+// The headless run's view: the dialog's controls held in memory (the form sets their design
+// defaults). Messages go to standard error in UTF-8; nothing else is shown.
 #pragma once
 
 #include <map>
@@ -10,8 +10,6 @@
 
 class TBatchView : public TView {
  public:
-  TBatchView();
-
   int GetIndex(TControlId id) override;
   void SetIndex(TControlId id, int index) override;
   std::u16string GetText(TControlId id) override;

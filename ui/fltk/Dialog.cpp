@@ -9,9 +9,7 @@
 #include <FL/Fl_Text_Display.H>
 #include <FL/fl_draw.H>
 
-#include <algorithm>
 #include <cctype>
-#include <climits>
 #include <vector>
 
 #include "DropDown.h"
@@ -47,15 +45,20 @@ void CallCancel(Fl_Widget*, void* dialog) {
   if (auto& f = static_cast<TDialog*>(dialog)->onCancel) f();
 }
 
-// Controls first in their tab order, then everything that is not a tab stop.
-std::vector<const TControlDesc*> InTabOrder() {
-  std::vector<const TControlDesc*> v;
-  for (const TControlDesc& c : ControlLayout()) v.push_back(&c);
-  const auto key = [](const TControlDesc* c) { return c->tabOrder < 0 ? INT_MAX : c->tabOrder; };
-  std::stable_sort(v.begin(), v.end(), [&key](const TControlDesc* a, const TControlDesc* b) {
-    return key(a) < key(b);
-  });
-  return v;
+// A label sized to its text, as a Windows label that sizes itself.
+void BuildLabel(const TLabel& label, int bandTop) {
+  const TWindowDesc& win = WindowLayout();
+  const Fl_Font font = FontFor(label.fontPixels ? label.fontName : win.fontName);
+  const int size = label.fontPixels ? label.fontPixels : win.fontPixels;
+  const std::string text = ToUtf8(label.text);
+  int w = 0, h = 0;
+  fl_font(font, size);
+  fl_measure(text.c_str(), w, h, 0);
+  auto* box = new Fl_Box(label.left, label.top + bandTop, w, h);
+  box->copy_label(text.c_str());
+  box->labelfont(font);
+  box->labelsize(size);
+  box->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
 }
 
 }  // namespace
@@ -78,11 +81,15 @@ TDialog::TDialog() {
   band->color(window_->color());
 
   std::vector<const Fl_Widget*> imeOff;
-  for (const TControlDesc* c : InTabOrder()) {
+  for (const TControlDesc* c : ControlsInTabOrder()) {
     Fl_Widget* w = Build(*c);
     if (c->band == TBand::Bottom) w->position(w->x(), w->y() + bandTop);
     if (c->imeOff) imeOff.push_back(w);
-    if (c->kind != TControlKind::Label) controls_[c->id] = w;
+    controls_[c->id] = w;
+  }
+  // The labels after every control: Tab never stops at them.
+  for (const TControlDesc* c : ControlsInTabOrder()) {
+    for (const TLabel& label : c->labels) BuildLabel(label, c->band == TBand::Bottom ? bandTop : 0);
   }
   window_->end();
   KeepImeOff(imeOff);
@@ -90,49 +97,32 @@ TDialog::TDialog() {
 
 Fl_Widget* TDialog::Build(const TControlDesc& c) {
   const TWindowDesc& win = WindowLayout();
-  const Fl_Font font = FontFor(c.fontPixels ? c.fontName : win.fontName);
-  const int size = c.fontPixels ? c.fontPixels : win.fontPixels;
+  const Fl_Font font = FontFor(win.fontName);
+  const int size = win.fontPixels;
   const std::string text = ToUtf8(c.text);
+  const TRect& r = c.rect;
   switch (c.kind) {
-    case TControlKind::Label: {
-      // Sized to its text, as a Windows label that sizes itself.
-      int w = 0, h = 0;
-      fl_font(font, size);
-      fl_measure(text.c_str(), w, h, 0);
-      auto* box = new Fl_Box(c.left, c.top, w, h);
-      box->copy_label(text.c_str());
-      box->labelfont(font);
-      box->labelsize(size);
-      box->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
-      return box;
-    }
     case TControlKind::Edit: {
-      auto* input = new Fl_Input(c.left, c.top, c.width, c.height);
+      auto* input = new Fl_Input(r.left, r.top, r.width, r.height);
       input->textfont(font);
       input->textsize(size);
       if (c.limit > 0) input->maximum_size(c.limit);
-      input->value(text.c_str());
       return input;
     }
     case TControlKind::DropDown: {
-      auto* list = new TDropDown(c.left, c.top, c.width, c.height);
+      auto* list = new TDropDown(r.left, r.top, r.width, r.height);
       list->textfont(font);
       list->textsize(size);
       list->SetItems(c.items);
-      list->value(c.defaultIndex);
       return list;
     }
-    case TControlKind::RadioGroup: {
-      auto* group = new TRadioGroup(c.left, c.top, c.width, c.height, c.text, c.items, font, size);
-      group->SetIndex(c.defaultIndex);
-      return group;
-    }
+    case TControlKind::RadioGroup:
+      return new TRadioGroup(c, font, size);
     case TControlKind::CheckBox: {
-      auto* box = new Fl_Check_Button(c.left, c.top, c.width, c.height);
+      auto* box = new Fl_Check_Button(r.left, r.top, r.width, r.height);
       box->copy_label(text.c_str());
       box->labelfont(font);
       box->labelsize(size);
-      box->value(c.defaultIndex == 1);
       return box;
     }
     case TControlKind::Memo: {
@@ -140,7 +130,7 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       for (size_t i = 0; i < c.items.size(); ++i) lines += (i ? "\n" : "") + ToUtf8(c.items[i]);
       memoText_ = std::make_unique<Fl_Text_Buffer>();
       memoText_->text(lines.c_str());
-      auto* memo = new Fl_Text_Display(c.left, c.top, c.width, c.height);
+      auto* memo = new Fl_Text_Display(r.left, r.top, r.width, r.height);
       memo->color(Rgb(win.memoBackground));
       memo->textfont(font);
       memo->textsize(size);
@@ -154,7 +144,7 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
     }
     case TControlKind::StatusLine: {
       // A flat box repaints its own background, so a shorter text leaves nothing behind.
-      auto* status = new Fl_Box(FL_FLAT_BOX, c.left, c.top, c.width, c.height, nullptr);
+      auto* status = new Fl_Box(FL_FLAT_BOX, r.left, r.top, r.width, r.height, nullptr);
       status->color(Rgb(win.background));
       status->labelfont(font);
       status->labelsize(size);
@@ -166,9 +156,9 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       const bool ok = c.id == TControlId::Button1;
       Fl_Button* button = nullptr;
       if (ok) {
-        button = new Fl_Return_Button(c.left, c.top, c.width, c.height);
+        button = new Fl_Return_Button(r.left, r.top, r.width, r.height);
       } else {
-        button = new TPushButton(c.left, c.top, c.width, c.height);
+        button = new TPushButton(r.left, r.top, r.width, r.height);
       }
       button->copy_label(text.c_str());
       button->labelfont(font);

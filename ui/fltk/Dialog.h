@@ -1,6 +1,6 @@
-// The dialog window, built from the layout table: every control and label at its pixel
-// position with its texts, items, typing limit and default, added in tab order because FLTK's
-// Tab key follows the order of a window's children. The window reports OK and Cancel and
+// The dialog window, built from the layout table: every control and its labels at their pixel
+// positions with their texts, items and typing limits, the controls added in tab order because
+// FLTK's Tab key follows the order of a window's children. The window reports OK and Cancel and
 // decides nothing else.
 #pragma once
 

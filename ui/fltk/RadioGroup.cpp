@@ -16,25 +16,19 @@ int FrameTop(const Fl_Widget& w) {
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(int x, int y, int w, int h, const std::u16string& title,
-                         const std::vector<std::u16string>& items, Fl_Font font, int fontPixels)
-    : Fl_Group(x, y, w, h) {
-  copy_label(ToUtf8(title).c_str());
+TRadioGroup::TRadioGroup(const TControlDesc& group, Fl_Font font, int fontPixels)
+    : Fl_Group(group.rect.left, group.rect.top, group.rect.width, group.rect.height) {
+  copy_label(ToUtf8(group.text).c_str());
   labelfont(font);
   labelsize(fontPixels);
   // draw() puts the title on the frame; an inside alignment keeps the window from drawing it a
   // second time as an outside label.
   align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
-  // The buttons fill one row below the title, inset from the frame as on Windows.
-  const int margin = 8;
-  const int rowTop = y + fontPixels + 2;
-  const int rowHeight = h - (rowTop - y) - 4;
-  const int columnWidth = (w - 2 * margin) / static_cast<int>(items.size());
-  for (size_t i = 0; i < items.size(); ++i) {
-    auto* b = new Fl_Round_Button(x + margin + static_cast<int>(i) * columnWidth, rowTop,
-                                  columnWidth, rowHeight);
+  for (size_t i = 0; i < group.items.size(); ++i) {
+    const TRect r = RadioItemRect(group, i);
+    auto* b = new Fl_Round_Button(r.left, r.top, r.width, r.height);
     b->type(FL_RADIO_BUTTON);
-    b->copy_label(ToUtf8(items[i]).c_str());
+    b->copy_label(ToUtf8(group.items[i]).c_str());
     b->labelfont(font);
     b->labelsize(fontPixels);
     buttons_.push_back(b);

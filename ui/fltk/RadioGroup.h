@@ -6,14 +6,15 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Round_Button.H>
 
-#include <string>
 #include <vector>
+
+#include "tool/Layout.h"
 
 class TRadioGroup : public Fl_Group {
  public:
-  // One column per item; the buttons use the group's label font.
-  TRadioGroup(int x, int y, int w, int h, const std::u16string& title,
-              const std::vector<std::u16string>& items, Fl_Font font, int fontPixels);
+  // The group of the layout's row, one button per item where the layout places them; the
+  // buttons use the group's label font.
+  TRadioGroup(const TControlDesc& group, Fl_Font font, int fontPixels);
 
   // The selected item, or -1 when none is.
   int Index() const;

@@ -1,12 +1,9 @@
-// Rendering the layout table: one child window per control and label, created in tab order,
-// placed and given fonts at the window's dpi, and set to the table's defaults.
+// Rendering the layout table: one child window per control and per label, the controls created
+// in tab order, placed and given fonts at the window's dpi.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
 #include <imm.h>
-
-#include <algorithm>
-#include <climits>
 
 #include "WideText.h"
 #include "Win32View.h"
@@ -27,7 +24,6 @@ const wchar_t* ClassOf(TControlKind kind) {
     case TControlKind::CheckBox:
     case TControlKind::Button:
       return WC_BUTTONW;
-    case TControlKind::Label:
     case TControlKind::StatusLine:
       break;
   }
@@ -50,8 +46,6 @@ DWORD StyleOf(const TControlDesc& d) {
       return tab | BS_AUTOCHECKBOX;
     case TControlKind::Button:
       return tab | (d.id == TControlId::Button1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-    case TControlKind::Label:
-      return SS_LEFT | SS_NOPREFIX;
     case TControlKind::StatusLine:
       return SS_CENTER | SS_NOPREFIX;
   }
@@ -112,14 +106,20 @@ void Win32View::CreateFonts() {
   const TWindowDesc& w = WindowLayout();
   font_ = MakeFont(w.fontName, Scale(w.fontPixels));
   for (Rendered& r : rendered_) {
-    if (r.desc->fontPixels != 0) r.ownFont = MakeFont(r.desc->fontName, Scale(r.desc->fontPixels));
+    for (size_t k = 0; k < r.labels.size(); ++k) {
+      const TLabel& label = r.desc->labels[k];
+      if (label.fontPixels != 0)
+        r.labels[k].ownFont = MakeFont(label.fontName, Scale(label.fontPixels));
+    }
   }
 }
 
 void Win32View::DeleteFonts() {
   for (Rendered& r : rendered_) {
-    if (r.ownFont) DeleteObject(r.ownFont);
-    r.ownFont = nullptr;
+    for (RenderedLabel& label : r.labels) {
+      if (label.ownFont) DeleteObject(label.ownFont);
+      label.ownFont = nullptr;
+    }
   }
   if (font_) DeleteObject(font_);
   font_ = nullptr;
@@ -127,12 +127,7 @@ void Win32View::DeleteFonts() {
 
 void Win32View::CreateControls() {
   // Tab stops first, in their order: the dialog manager tabs in creation order.
-  for (const TControlDesc& d : ControlLayout()) rendered_.push_back(Rendered{&d});
-  std::stable_sort(rendered_.begin(), rendered_.end(), [](const Rendered& a, const Rendered& b) {
-    const int ta = a.desc->tabOrder < 0 ? INT_MAX : a.desc->tabOrder;
-    const int tb = b.desc->tabOrder < 0 ? INT_MAX : b.desc->tabOrder;
-    return ta < tb;
-  });
+  for (const TControlDesc* d : ControlsInTabOrder()) rendered_.push_back(Rendered{d});
 
   for (size_t i = 0; i < rendered_.size(); ++i) {
     Rendered& r = rendered_[i];
@@ -160,6 +155,13 @@ void Win32View::CreateControls() {
     // Without an input context the IME cannot start in this control.
     if (d.imeOff) ImmAssociateContextEx(r.hwnd, nullptr, 0);
   }
+  // The labels, which no key reaches.
+  for (Rendered& r : rendered_) {
+    for (const TLabel& label : r.desc->labels) {
+      r.labels.push_back(
+          {MakeChild(window_, WC_STATICW, label.text, SS_LEFT | SS_NOPREFIX, 0, -1)});
+    }
+  }
   // Group boxes lie beneath their buttons in the z-order, so they never paint over them.
   for (size_t i = 0; i < rendered_.size(); ++i) {
     Rendered& r = rendered_[i];
@@ -167,23 +169,6 @@ void Win32View::CreateControls() {
     r.hwnd = MakeChild(window_, WC_BUTTONW, r.desc->text, StyleOf(*r.desc) | WS_GROUP, 0,
                        ControlIdOf(r.desc->id, i));
     if (r.desc->imeOff) ImmAssociateContextEx(r.hwnd, nullptr, 0);
-  }
-}
-
-void Win32View::ApplyDefaults() {
-  for (const Rendered& r : rendered_) {
-    const TControlDesc& d = *r.desc;
-    switch (d.kind) {
-      case TControlKind::DropDown:
-      case TControlKind::RadioGroup:
-        SetIndex(d.id, d.defaultIndex);
-        break;
-      case TControlKind::CheckBox:
-        SetChecked(d.id, d.defaultIndex == 1);
-        break;
-      default:
-        break;
-    }
   }
 }
 
@@ -204,46 +189,43 @@ void Win32View::PlaceWindow() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32View::PlaceRadioButtons(const Rendered& r, const RECT& box) {
-  // The buttons share the space under the title in two columns, as a radio group lays them out.
-  HDC dc = GetDC(window_);
-  HGDIOBJ old = SelectObject(dc, font_);
-  TEXTMETRICW tm;
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(window_, dc);
-  const int columnWidth = (box.right - box.left - Scale(10)) / 2;
-  const int top = box.top + tm.tmHeight + 1;
-  const int height = box.bottom - box.top - tm.tmHeight - Scale(5);
-  for (int k = 0; k < 2; ++k) {
-    MoveWindow(r.radio[k], box.left + Scale(8) + k * columnWidth, top, columnWidth, height, TRUE);
-  }
+RECT Win32View::Scaled(const TRect& rect, int bandTop) const {
+  // Scaling both edges keeps neighbouring controls flush at any dpi.
+  const int top = rect.top + bandTop;
+  return RECT{Scale(rect.left), Scale(top), Scale(rect.left + rect.width),
+              Scale(top + rect.height)};
 }
 
 void Win32View::Place() {
   const TWindowDesc& w = WindowLayout();
-  const int bottomBandTop = w.clientHeight - w.bottomBandHeight;
   HDC dc = GetDC(window_);
   for (Rendered& r : rendered_) {
     const TControlDesc& d = *r.desc;
-    HFONT font = r.ownFont ? r.ownFont : font_;
-    const int top = d.top + (d.band == TBand::Bottom ? bottomBandTop : 0);
-    // Scaling both edges keeps neighbouring controls flush at any dpi.
-    RECT box{Scale(d.left), Scale(top), Scale(d.left + d.width), Scale(top + d.height)};
-    if (d.kind == TControlKind::Label) {
+    const int bandTop = d.band == TBand::Bottom ? w.clientHeight - w.bottomBandHeight : 0;
+    for (size_t k = 0; k < r.labels.size(); ++k) {
       // A label is as large as its text.
+      const TLabel& label = d.labels[k];
+      HFONT font = r.labels[k].ownFont ? r.labels[k].ownFont : font_;
       HGDIOBJ old = SelectObject(dc, font);
       SIZE extent;
-      GetTextExtentPoint32W(dc, Wide(d.text), static_cast<int>(d.text.size()), &extent);
+      GetTextExtentPoint32W(dc, Wide(label.text), static_cast<int>(label.text.size()), &extent);
       SelectObject(dc, old);
-      box.right = box.left + extent.cx;
-      box.bottom = box.top + extent.cy;
+      SendMessageW(r.labels[k].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      MoveWindow(r.labels[k].hwnd, Scale(label.left), Scale(label.top + bandTop), extent.cx,
+                 extent.cy, TRUE);
     }
     for (HWND child : {r.hwnd, r.radio[0], r.radio[1]}) {
-      if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
+    const RECT box = Scaled(d.rect, bandTop);
     MoveWindow(r.hwnd, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);
-    if (d.kind == TControlKind::RadioGroup) PlaceRadioButtons(r, box);
+    if (d.kind == TControlKind::RadioGroup) {
+      for (size_t k = 0; k < 2; ++k) {
+        const RECT item = Scaled(RadioItemRect(d, k), bandTop);
+        MoveWindow(r.radio[k], item.left, item.top, item.right - item.left, item.bottom - item.top,
+                   TRUE);
+      }
+    }
     if (d.kind == TControlKind::DropDown) {
       // The closed list takes the table's height: the selection field's item height absorbs
       // whatever border the combo box adds. The window's own height is the opened list's.

@@ -27,7 +27,7 @@ class Win32View : public TView {
   Win32View& operator=(const Win32View&) = delete;
   ~Win32View() override;
 
-  // Creates the hidden window with every control of the layout table at its default.
+  // Creates the hidden window with every control of the layout table.
   bool Create(HINSTANCE instance);
   // The form whose handlers the window's buttons and closing call.
   void Attach(TForm1& form) { form_ = &form; }
@@ -49,13 +49,17 @@ class Win32View : public TView {
   void Close() override;
 
  private:
-  // One entry of the layout table and its windows; a radio group has a group box and two
-  // buttons, every other entry one window.
+  struct RenderedLabel {
+    HWND hwnd = nullptr;
+    HFONT ownFont = nullptr;  // a label in a font other than the window's
+  };
+  // One row of the layout table and its windows: a radio group has a group box and two buttons,
+  // every other control one window; each label beside it one more.
   struct Rendered {
     const TControlDesc* desc;
     HWND hwnd = nullptr;
     HWND radio[2] = {nullptr, nullptr};
-    HFONT ownFont = nullptr;  // a label in a font other than the window's
+    std::vector<RenderedLabel> labels = {};
   };
 
   // Win32Render.cpp
@@ -64,8 +68,8 @@ class Win32View : public TView {
   void DeleteFonts();
   void Place();
   void PlaceWindow();
-  void PlaceRadioButtons(const Rendered& r, const RECT& box);
-  void ApplyDefaults();
+  // A rectangle of the layout, `bandTop` pixels down, at the window's dpi.
+  RECT Scaled(const TRect& rect, int bandTop) const;
   int Scale(int pixels) const;
   UINT CurrentDpi() const;
 

@@ -40,7 +40,6 @@ bool Win32View::Create(HINSTANCE instance) {
   CreateFonts();
   PlaceWindow();
   Place();
-  ApplyDefaults();
   return true;
 }
 
