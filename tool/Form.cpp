@@ -87,6 +87,7 @@ void TForm1::FormClose() {
     // Saved even when the generator stopped at its zero-length message.
     SaveDatFile();
   }
+  if (KeepJG && JG) KeptJG = std::move(JG);
   JG.reset();
 }
 

@@ -140,6 +140,26 @@ bool Finite(const TDimPlan& p) {
          std::isfinite(p.dirY) && Finite(p.start) && Finite(p.end);
 }
 
+}  // namespace
+
+bool MeasuredLine(const TJGdata& g, double& x1, double& y1, double& x2, double& y2) {
+  if (g.EntLineN < 1) return false;
+  // A group of scale 0 (or a group number outside the table, which only a built entity can
+  // carry) is taken as already at the current scale.
+  const TJwwEntLine& line = g.EntLine[0];
+  const int group = line.att.LGrp;
+  const double lineScale = group >= 0 && group < 16 ? g.LGrpScale[group] : 0;
+  const double S = g.LGrpScale[g.CurLGrp];
+  const double R = lineScale == 0 ? 1 : static_cast<double>(static_cast<LD>(S) / lineScale);
+  x1 = static_cast<double>(static_cast<LD>(line.x1) * R);
+  y1 = static_cast<double>(static_cast<LD>(line.y1) * R);
+  x2 = static_cast<double>(static_cast<LD>(line.x2) * R);
+  y2 = static_cast<double>(static_cast<LD>(line.y2) * R);
+  return true;
+}
+
+namespace {
+
 // Every value the dimension writes, without writing anything. False when there is nothing to
 // draw: no line entity, a dimension of length 0, or a value that is not finite.
 bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
@@ -152,17 +172,8 @@ bool PlanDimension(const TJGdata& g, const TDimSettings& s, TDimPlan& plan) {
   const double F = static_cast<LD>(s.ExtOver) * S;
   const double gOver = static_cast<LD>(s.RevOver) * S;
 
-  // The measured line at the current group's scale. A group of scale 0 (or a group number
-  // outside the table, which only a built entity can carry) is taken as already at the current
-  // scale.
-  const TJwwEntLine& line = g.EntLine[0];
-  const int group = line.att.LGrp;
-  const double lineScale = group >= 0 && group < 16 ? g.LGrpScale[group] : 0;
-  const double R = lineScale == 0 ? 1 : static_cast<double>(static_cast<LD>(S) / lineScale);
-  const TPoint P1{static_cast<double>(static_cast<LD>(line.x1) * R),
-                  static_cast<double>(static_cast<LD>(line.y1) * R)};
-  const TPoint P2{static_cast<double>(static_cast<LD>(line.x2) * R),
-                  static_cast<double>(static_cast<LD>(line.y2) * R)};
+  TPoint P1, P2;
+  MeasuredLine(g, P1.x, P1.y, P2.x, P2.y);
   const TPoint P{g.IPoints[2].x, g.IPoints[2].y};
   const double A = VectorAngleDeg(static_cast<double>(static_cast<LD>(P2.x) - P1.x),
                                   static_cast<double>(static_cast<LD>(P2.y) - P1.y));
@@ -236,6 +247,7 @@ void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
 }  // namespace
 
 void TForm1::RunGaibuProc() {
+  RecordRoles.clear();
   const TDimSettings s = ReadSettings();
   TDimPlan plan;
   if (!PlanDimension(*JG, s, plan)) {
@@ -247,6 +259,8 @@ void TForm1::RunGaibuProc() {
 
   // Everything is drawn with the host's current attributes.
   TJGdata& g = *JG;
+  const auto role = [this, &g](const char* what) { RecordRoles.push_back({g.t_MemN, what}); };
+  role("the current attributes");
   g.S_LGrp(g.CurLGrp);
   g.S_Lay(g.CurLay);
   g.S_Col(g.CurCol, 0);
@@ -257,28 +271,36 @@ void TForm1::RunGaibuProc() {
 
   // Extension lines, start first.
   if (plan.extLines) {
+    role("the extension line at the start");
     WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
+    role("the extension line at the end");
     WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
   }
 
   // Dimension line and value: two entities, or one dimension entity.
   if (!s.DimEntity) {
+    role("the dimension line");
     WriteLine(g, plan.D1, plan.D2);
+    role("the value");
     g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
     g.S_Mbs(0);
     g.S_Attr(4);
     g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
   } else {
+    role("the dimension line and its value, one dimension entity");
     g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
     g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
             plan.text);
   }
 
   // Start marker, then end marker.
+  role("the marker at the start");
   WriteMarker(g, plan.start, s.MarkScale);
+  role("the marker at the end");
   WriteMarker(g, plan.end, s.MarkScale);
 
   // The host's own text type back, then the file.
+  role("the host's own text type again");
   g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
   view_.SetStatus(u"ファイル生成中です");
   const std::u16string file = AppFolder + u"JWC_TEMP.TXT";

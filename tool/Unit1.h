@@ -22,6 +22,10 @@ constexpr int kTextTypeItemCount = 11;
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
 
+// The line the run measures (EntLine[0]) at the current layer group's scale, as the generator
+// measures it. False when the model holds no line.
+bool MeasuredLine(const TJGdata& g, double& x1, double& y1, double& x2, double& y2);
+
 // What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).
 std::vector<std::string> SettingsLineNames();
@@ -64,8 +68,19 @@ class TForm1 {
   bool ZeroLength = false;
   // The exchange file or the settings file could not be saved; the message naming it was shown.
   bool SaveFailed = false;
+  // What the records of the output buffer draw: each entry holds from its first record up to the
+  // next entry's (the last run of the generator; empty when it wrote nothing).
+  struct TRecordRole {
+    int first;
+    const char* role;
+  };
+  std::vector<TRecordRole> RecordRoles;
   // The lines the last SaveDatFile wrote (also when the file could not be saved).
   std::vector<std::u16string> SavedSettings;
+  // Closing hands JG over to KeptJG instead of freeing it: the headless run reports what was read
+  // and written.
+  bool KeepJG = false;
+  std::unique_ptr<TJGdata> KeptJG;
 
  private:
   void FillTextTypeList();

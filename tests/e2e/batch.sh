@@ -7,7 +7,8 @@
 # (the demo in a folder with a Japanese name and a blank), zero (a zero-length line: exit 1, the
 # exchange file untouched, the settings saved), refused (no settings file, so no text type: exit
 # 2, its message, no file touched), usage (exit 64), help (exit 0, usage on standard output),
-# version (exit 0, the version that CMakeLists.txt sets, on standard output), not-saved (a
+# version (exit 0, the version that CMakeLists.txt sets, on standard output), explain (the demo
+# with --explain: the same files, each record and settings line with its meaning), not-saved (a
 # file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
 # latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own).
 set -u
@@ -56,6 +57,25 @@ case $CASE in
     [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
     same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/$CASE/JWC_TEMP.TXT"
     same "$WORK/run/w283.dat" "$EXPECTED/$CASE/w283.dat"
+    ;;
+  explain)
+    cp -r "$SAMPLES/demo" "$WORK/run"
+    "$BIN" --folder "$WORK/run" --explain >"$WORK/stdout" 2>"$WORK/stderr" || fail "exit status $?"
+    same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/demo/JWC_TEMP.TXT"
+    same "$WORK/run/w283.dat" "$EXPECTED/demo/w283.dat"
+    tr -d '\r' <"$WORK/stdout" >"$WORK/explained"
+    # Every record written and every settings line saved, in order, each with its meaning.
+    records=$(tail -c +4 "$EXPECTED/demo/JWC_TEMP.TXT" | tr -d '\r' | wc -l)
+    explained=$(sed -n '/^Records written/,/^Settings saved/p' "$WORK/explained" | grep -c '^  ')
+    [ "$explained" = "$records" ] || fail "$explained records explained of $records"
+    grep -qE '^  z3 +the next item gets attribute bit 4  \[the dimension line\]$' "$WORK/explained" ||
+      fail "the dimension line is not named"
+    grep -qE '^  0 800 1000 800 +a line from \(0, 800\) to \(1000, 800\)$' "$WORK/explained" ||
+      fail "the dimension line's record is not explained"
+    grep -qE '^  cs 200 850 10 0 "1000 +the text "1000" from \(200, 850\), along \(10, 0\)$' \
+      "$WORK/explained" || fail "the value's record is not explained"
+    [ "$(grep -cE '^ +[0-9]+  ' "$WORK/explained")" = 28 ] || fail "not every settings line is named"
+    grep -qE '^  13  3 +Edit7 ArrowLen$' "$WORK/explained" || fail "line 13 is not named"
     ;;
   japanese-folder)
     DIR="$WORK/図面 フォルダ"

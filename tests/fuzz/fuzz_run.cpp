@@ -1,7 +1,7 @@
 // Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
 // file. The input is the exchange file's bytes, optionally followed by the separator and the
 // settings file's bytes (no separator: no settings file). Both go into a private folder, then the
-// run goes as w317-batch drives it: FormShow, OK, FormClose (Cancel first when OK was refused).
+// run goes through the headless run of w317-batch.
 //
 // What the user may rely on, whatever the bytes:
 // - a refused OK touches neither file;
@@ -20,7 +20,7 @@
 #include <string_view>
 
 #include "tool/FakeView.h"
-#include "tool/Unit1.h"
+#include "tool/Headless.h"
 
 namespace fs = std::filesystem;
 
@@ -88,23 +88,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (hasSettings) Put(dat, input.substr(cut + kSeparator.size()));
 
   FakeView view;
-  TForm1 form(view, PathToText(Folder()));
-  form.FormShow();
-  form.Button1Click();
-  if (view.closeCount == 0) form.Button2Click();
-  form.FormClose();
+  const THeadlessRun run = RunHeadless(view, PathToText(Folder()));
   Check(view.badIndexes.empty());
+  const bool refused = run.outcome == TRunOutcome::Refused;
 
   bool tempExists = false, datExists = false;
   const std::string tempAfter = Get(temp, tempExists);
   const std::string datAfter = Get(dat, datExists);
-  if (!form.OKflag || form.ZeroLength) {
+  if (refused || run.outcome == TRunOutcome::NothingToDraw) {
     Check(tempExists && tempAfter == exchange);
   } else {
     Check(tempExists && tempAfter.size() >= 4 && tempAfter.ends_with("\r\n"));
     Check(tempAfter.starts_with(kBom) == exchange.starts_with(kBom));
   }
-  if (!form.OKflag) {
+  if (refused) {
     Check(datExists == hasSettings);
     Check(!hasSettings || datAfter == input.substr(cut + kSeparator.size()));
   } else {

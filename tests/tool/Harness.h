@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FakeView.h"
-#include "tool/Unit1.h"
+#include "tool/Headless.h"
 
 class RunFolder {
  public:
@@ -78,6 +78,8 @@ class Harness {
     form.Button2Click();
     form.FormClose();
   }
+  // The whole run of w317-batch on this folder, with its own form on this view.
+  THeadlessRun Headless() { return RunHeadless(view, dir.Folder()); }
   std::vector<std::u16string> Output() const { return dir.Lines("JWC_TEMP.TXT"); }
 
   RunFolder dir;

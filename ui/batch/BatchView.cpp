@@ -48,9 +48,6 @@ void TBatchView::ShowMessage(const std::u16string& text, TMessageKind) {
 
 void TBatchView::FocusControl(TControlId) {}
 
-// There is no window to show.
+// There is no window to show or close: the headless run goes on with the closing steps.
 void TBatchView::Show() {}
-
-void TBatchView::Close() {
-  closed_ = true;
-}
+void TBatchView::Close() {}

@@ -25,7 +25,6 @@ class TBatchView : public TView {
   void Close() override;
   void Show() override;
 
-  bool Closed() const { return closed_; }
   // The last message shown (empty when none was), for the picture's caption.
   const std::u16string& LastMessage() const { return message_; }
 
@@ -37,6 +36,5 @@ class TBatchView : public TView {
   };
   std::map<TControlId, Control> controls_;
   int left_ = 0, top_ = 0;
-  bool closed_ = false;
   std::u16string message_;
 };

@@ -1,7 +1,8 @@
-// w317-batch [--folder DIR] [--svg FILE]: one run of the dimension tool as if OK had been pressed
-// on the dialog as the settings file restores it. DIR (default: the program's folder) holds
-// JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run. --help prints the usage,
-// --version the version.
+// w317-batch [--folder DIR] [--svg FILE] [--explain]: one run of the dimension tool as if OK had
+// been pressed on the dialog as the settings file restores it. DIR (default: the program's
+// folder) holds JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run; --explain
+// prints what each written record and settings line means. --help prints the usage, --version
+// the version.
 //
 // Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message; the
 // exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
@@ -11,27 +12,45 @@
 #include <filesystem>
 
 #include "BatchView.h"
+#include "Explain.h"
 #include "PreviewFile.h"
 #include "Version.h"
-#include "tool/Unit1.h"
+#include "helpers/platform/Platform.h"
+#include "tool/Headless.h"
 
 namespace {
 
-constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
+constexpr int kWritten = 0, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
-    "usage: w317-batch [--folder DIR] [--svg FILE] | --help | --version\n"
+    "usage: w317-batch [--folder DIR] [--svg FILE] [--explain] | --help | --version\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
-    "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE.\n"
+    "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE;\n"
+    "  --explain prints each record written and each settings line saved with its meaning.\n"
     "exit status: 0 written, 1 nothing to draw (zero length), 2 settings refused,\n"
     "  3 a file could not be saved (the message names it), 64 usage\n";
+
+int ExitStatus(TRunOutcome outcome) {
+  switch (outcome) {
+    case TRunOutcome::Written:
+      return kWritten;
+    case TRunOutcome::NothingToDraw:
+      return 1;
+    case TRunOutcome::Refused:
+      return 2;
+    case TRunOutcome::NotSaved:
+      break;
+  }
+  return kNotSaved;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::u16string> args = CommandLine(argc, argv);
   std::u16string folder, svg;
+  bool explain = false;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
       std::fputs(kUsageText, stdout);
@@ -49,6 +68,10 @@ int main(int argc, char** argv) {
       svg = args[++i];
       continue;
     }
+    if (args[i] == u"--explain" && !explain) {
+      explain = true;
+      continue;
+    }
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
@@ -62,25 +85,13 @@ int main(int argc, char** argv) {
   }
 
   TBatchView view;
-  TForm1 form(view, folder);
-  form.FormShow();
-  TPreviewRun preview;
-  // The host's file as the run read it, before the run replaces it.
-  if (!svg.empty()) preview.input = ReadLines(AppFolder + u"JWC_TEMP.TXT");
-  form.Button1Click();
-  // A refusal leaves the dialog open; the headless run then ends as Cancel would.
-  if (!view.Closed()) form.Button2Click();
-  form.FormClose();
-  int status = !form.OKflag      ? kRefused
-               : form.SaveFailed ? kNotSaved
-               : form.ZeroLength ? kNothingToDraw
-                                 : kWritten;
+  const THeadlessRun run = RunHeadless(view, folder);
+  int status = ExitStatus(run.outcome);
+  if (explain) std::fputs(Explanation(run).c_str(), stdout);
   if (!svg.empty()) {
-    // A run that stopped with a message wrote nothing; its picture shows the message instead.
-    preview.message = view.LastMessage();
-    if (status == kWritten) preview.output = ReadLines(AppFolder + u"JWC_TEMP.TXT");
+    // A run that stopped with a message shows the message instead of the drawing.
     std::u16string reason;
-    if (!SavePreview(svg, preview, reason)) {
+    if (!SavePreview(svg, *run.model, view.LastMessage(), reason)) {
       const std::string line =
           "w317-batch: cannot write " + EncodeUtf8(svg) + ": " + EncodeUtf8(reason) + "\n";
       std::fwrite(line.data(), 1, line.size(), stderr);

@@ -1,15 +1,11 @@
-// The --svg option of the headless run: the picture of the run, saved beside its files.
+// The --svg option of the headless run: the picture of the run, saved where the user asked.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "tool/Preview.h"
+#include "exchange/JwwGaibu.h"
 
-// The lines of a text file decoded as the exchange reader decodes them; none when it cannot be
-// read.
-std::vector<std::u16string> ReadLines(const std::u16string& file);
-
-// Writes the preview of `run` to `file`; false when the file cannot be written, with the system's
-// reason.
-bool SavePreview(const std::u16string& file, const TPreviewRun& run, std::u16string& reason);
+// Writes the picture of the run's exchange object (or of `message`, when the run ended with one)
+// to `file`; false when the file cannot be written, with the system's reason.
+bool SavePreview(const std::u16string& file, const TJGdata& run, const std::u16string& message,
+                 std::u16string& reason);

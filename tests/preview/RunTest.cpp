@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "Harness.h"
-#include "preview_Svg.h"
-#include "tool/Preview.h"
+#include "Svg.h"
+#include "preview/Preview.h"
+#include "tool/Harness.h"
 
 namespace {
 
@@ -40,20 +40,20 @@ std::vector<std::string> HostFile(Pt p1, Pt p2, Pt p) {
   return {Scales(100), "lg0", "ly0", "lc5", "lt1", "cn1", point, line};
 }
 
-// Runs the dialog with the given control changes and returns the picture of the run.
+// Runs the dialog with the given control changes and returns the picture of the run, drawn from
+// the run's own exchange object.
 template <typename F>
 std::string PreviewOfRun(const std::vector<std::string>& host, F&& settings) {
   Harness h;
   h.Host(host);
-  TPreviewRun run;
-  run.input = h.dir.Lines("JWC_TEMP.TXT");
+  h.form.KeepJG = true;
   h.Show();
   h.view.controls[TControlId::ComboBox3].index = 1;  // text type No1
   settings(h.view);
   h.Ok();
   EXPECT_TRUE(h.view.messages.empty());
-  run.output = h.Output();
-  return PreviewSvg(run);
+  EXPECT_NE(h.form.KeptJG, nullptr);
+  return h.form.KeptJG ? PreviewSvg(*h.form.KeptJG, u"") : std::string();
 }
 
 // The lines of the picture in drawing coordinates (y up again); the measured line separately.

@@ -1,8 +1,10 @@
 // Preview: an SVG picture of one run, so a user can see the dimension without the CAD program.
+// Only the headless run (w317-batch --svg) draws it.
 //
-// The picture is built from the records as the host reads them back: the run's output goes
-// through ReadTempLine of a fresh exchange object that has the host's environment (layer-group
-// scales, text types), and what that object holds is drawn. So the picture shows exactly what
+// The picture is built from the run's own exchange object: the host's environment and measured
+// line as it was read, and the records in its output buffer as the host reads them back. The
+// records go through ReadTempLine of a fresh exchange object that has the host's layer-group
+// scales and text types, and what that object holds is drawn. So the picture shows exactly what
 // the host will receive, not what the generator meant to write.
 //
 // Drawing units stay drawing units; the picture's y axis points up like the drawing's, sizes in
@@ -13,23 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "../exchange/JwwGaibu.h"
-
-// One run as the preview sees it.
-struct TPreviewRun {
-  // The exchange file the host wrote, line by line: environment, current attributes and the
-  // measured line.
-  std::vector<std::u16string> input;
-  // The records the run wrote for the host, in order.
-  std::vector<std::u16string> output;
-  // Why the run wrote nothing (the zero-length or a refusal message); empty when it drew.
-  std::u16string message;
-};
+#include "exchange/JwwGaibu.h"
 
 // The picture as UTF-8 SVG text: the measured line in grey and every line, marker and text the
-// run wrote in the host's current colour. A run with a message shows no geometry, only the
-// message as a caption.
-std::string PreviewSvg(const TPreviewRun& run);
+// run wrote in the host's current colour. A run that ended with a message (the zero-length
+// message, a refusal, a failed save) shows no geometry, only the message as a caption.
+std::string PreviewSvg(const TJGdata& run, const std::u16string& message);
 
 // ---- Marker shapes (PreviewShapes.cpp) ----
 
@@ -49,5 +40,6 @@ struct TMarkerShape {
 };
 
 // The shape of marker code `mark.cod` at (px, py), turned to `mark.ang` degrees and sized
-// `mark.bai` × `scale` (the scale of the marker's layer group). Codes without a shape give None.
+// `mark.bai` × `scale` (the scale of the marker's layer group), as the marker table describes
+// the kind of that code. Codes without a shape give None.
 TMarkerShape MarkerShape(const TJwwEntMark& mark, double scale);

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "preview_Svg.h"
-#include "tool/Preview.h"
+#include "RunModel.h"
+#include "Svg.h"
+#include "preview/Preview.h"
 
 namespace {
 
@@ -69,11 +70,11 @@ TEST(PreviewPicture, MarkersTakeTheRoomReservedForThemAndPointAlongTheirAngle) {
 }
 
 TEST(PreviewPicture, ARunWithAMessageShowsOnlyTheMessage) {
-  TPreviewRun run;
+  TestRun run;
   run.input = {u"0 0 1000 0"};
   run.output = {u"0 0 1000 0", u"pt 0 0 1 0 1", u"cs 0 0 10 0 \"1000"};
   run.message = u"寸法が「0」になりますので作図出来ません";
-  const std::string svg = PreviewSvg(run);
+  const std::string svg = PreviewOf(run);
   for (const char* tag : {"line", "polygon", "polyline", "circle", "path"}) {
     EXPECT_TRUE(SvgElements(svg, tag).empty()) << tag;
   }
@@ -83,7 +84,7 @@ TEST(PreviewPicture, ARunWithAMessageShowsOnlyTheMessage) {
 }
 
 TEST(PreviewPicture, RecordsAreReadWithTheHostsScalesAndTextTypes) {
-  TPreviewRun run;
+  TestRun run;
   // Current layer group 0 at 1:100; the measured line lies in group 1 at 1:50. Text type No5
   // is 5 wide, 7 high, spaced 1.
   run.input = {u"hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
@@ -102,7 +103,7 @@ TEST(PreviewPicture, RecordsAreReadWithTheHostsScalesAndTextTypes) {
                 u"msg",
                 u"0 -100 50 -100",
                 u"cs 0 -200 -10 0 \"\u5BF8"};
-  const std::string svg = PreviewSvg(run);
+  const std::string svg = PreviewOf(run);
 
   // Converted to the current group's scale: twice as long.
   const std::vector<SvgElement> lines = SvgElements(svg, "line");
@@ -141,9 +142,9 @@ TEST(PreviewPicture, RecordsAreReadWithTheHostsScalesAndTextTypes) {
 }
 
 TEST(PreviewPicture, TheViewFitsTheDrawingWithAMargin) {
-  TPreviewRun run;
+  TestRun run;
   run.output = {u"0 0 1000 0", u"0 0 0 500"};
-  const std::string svg = PreviewSvg(run);
+  const std::string svg = PreviewOf(run);
   const std::vector<SvgElement> root = SvgElements(svg, "svg");
   ASSERT_EQ(root.size(), 1u);
   // 1000 × 500 plus 8 % of the longer side on every side; y flipped, so the top is -580.

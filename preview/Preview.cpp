@@ -1,5 +1,5 @@
-// The SVG picture of one run: read the host's environment, read the run's records back the way
-// the host will, and draw what arrived.
+// The SVG picture of one run: the host's environment from the run's exchange object, the run's
+// records read back the way the host will, and what arrived drawn.
 //
 // Coordinates are written in drawing units with y negated, so the drawing's y axis points up
 // while texts keep reading the right way round (a flip transform would mirror them). Numbers are
@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include "tool/Unit1.h"
 
 namespace {
 
@@ -182,14 +184,10 @@ std::string CaptionOnly(std::u16string_view message) {
          kFonts + "\">" + Escape(message) + "</text>\n</svg>\n";
 }
 
-// The line the run measured, converted to the current layer group's scale as the generator
-// converts it.
+// The line the run measured, at the current layer group's scale as the generator measures it.
 void DrawMeasuredLine(const TJGdata& env, TPicture& pic) {
-  if (env.EntLineN < 1) return;
-  const TJwwEntLine& l = env.EntLine[0];
-  const double own = env.LGrpScale[l.att.LGrp];
-  const double r = own == 0 ? 1 : env.LGrpScale[env.CurLGrp] / own;
-  pic.Line(l.x1 * r, l.y1 * r, l.x2 * r, l.y2 * r, "measured");
+  double x1, y1, x2, y2;
+  if (MeasuredLine(env, x1, y1, x2, y2)) pic.Line(x1, y1, x2, y2, "measured");
 }
 
 void DrawText(const TJGdata& host, const TJwwEntText& t, TPicture& pic) {
@@ -217,16 +215,16 @@ void DrawRecords(const TJGdata& host, TPicture& pic) {
 
 }  // namespace
 
-std::string PreviewSvg(const TPreviewRun& run) {
-  if (!run.message.empty()) return CaptionOnly(run.message);
+std::string PreviewSvg(const TJGdata& run, const std::u16string& message) {
+  if (!message.empty()) return CaptionOnly(message);
 
-  TJGdata env;
-  for (const std::u16string& line : run.input) env.ReadTempLine(line);
+  const TJGdata& env = run;
   // The host reads the records with its own scales and text types.
   TJGdata host;
   std::copy(std::begin(env.LGrpScale), std::end(env.LGrpScale), std::begin(host.LGrpScale));
   std::copy(std::begin(env.Mojisyu), std::end(env.Mojisyu), std::begin(host.Mojisyu));
-  for (const std::u16string& line : run.output) host.ReadTempLine(line);
+  const size_t written = std::min(static_cast<size_t>(std::max(run.t_MemN, 0)), run.t_Mem.size());
+  for (size_t i = 0; i < written; ++i) host.ReadTempLine(run.t_Mem[i]);
 
   TPicture pic;
   pic.Raw(std::string("<g stroke=\"") + kMeasuredColour + "\">");

@@ -1,0 +1,19 @@
+#include "Headless.h"
+
+THeadlessRun RunHeadless(TView& view, const std::u16string& folder) {
+  TForm1 form(view, folder);
+  form.KeepJG = true;
+  form.Start(true);
+  // A refusal leaves the dialog open: without a window, the run ends as Cancel would.
+  if (!form.OKflag) form.Button2Click();
+  form.FormClose();
+  THeadlessRun run;
+  run.outcome = !form.OKflag      ? TRunOutcome::Refused
+                : form.SaveFailed ? TRunOutcome::NotSaved
+                : form.ZeroLength ? TRunOutcome::NothingToDraw
+                                  : TRunOutcome::Written;
+  run.model = std::move(form.KeptJG);
+  run.roles = form.RecordRoles;
+  run.settings = form.SavedSettings;
+  return run;
+}
