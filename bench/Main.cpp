@@ -28,6 +28,7 @@
 #include "GenExchange.h"
 #include "Measure.h"
 #include "exchange/JwwGaibu.h"
+#include "helpers/platform/Platform.h"
 
 namespace fs = std::filesystem;
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../helpers/platform/Platform.h"
 #include "JwwGaibu.h"
 #include "LineFields.h"
 #include "TempReader.h"

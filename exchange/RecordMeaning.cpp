@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../helpers/MyFunc.h"
+#include "../helpers/platform/Platform.h"
 #include "LineFields.h"
 
 namespace {

@@ -6,6 +6,7 @@
 // which the host would then draw a second time.
 #include <algorithm>
 
+#include "../helpers/platform/Platform.h"
 #include "JwwGaibu.h"
 
 bool TJGdata::SaveTempFile(const std::u16string& fn, std::u16string* reason) {

@@ -15,8 +15,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Platform.h"
-
 // ---- Text and number primitives ----
 
 std::u16string BoolToText(bool flag);
@@ -41,6 +39,13 @@ bool IsHalfWidthChar(std::u16string_view ch);
 // True for one code unit that IsHalfWidthChar accepts; avoids building a one-character text.
 bool IsHalfWidthUnit(char16_t c);
 int SurrogateKind(std::u16string_view text);
+
+// File queries and the keyboard, answered by the platform layer. A file exists when it is a file
+// (not a folder), following symbolic links; an empty name never exists.
+bool FileExistsSafe(std::u16string_view name);
+bool DeleteFileSafe(std::u16string_view name);
+// The Esc key is held down right now (false where the platform has no global key state).
+bool EscapePressed();
 
 // ---- Value formatting and text conversion ----
 

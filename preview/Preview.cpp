@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 
+#include "helpers/platform/Platform.h"
 #include "tool/Unit1.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "../helpers/platform/Platform.h"
 #include "Unit1.h"
 
 namespace {

@@ -2,25 +2,10 @@
 // reached only through TView, so the same sequence drives every front end and the tests.
 #include <utility>
 
+#include "../helpers/platform/Platform.h"
 #include "Unit1.h"
 
 std::u16string AppFolder;
-
-namespace {
-
-// File names are appended to the folder directly, so it must end with a delimiter.
-std::u16string WithDelimiter(std::u16string folder) {
-  if (folder.back() != u'/' && folder.back() != u'\\') {
-#ifdef _WIN32
-    folder += u'\\';
-#else
-    folder += u'/';
-#endif
-  }
-  return folder;
-}
-
-}  // namespace
 
 TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::move(folder)) {
   // The form is created with its controls at their design defaults.
@@ -49,7 +34,7 @@ void TForm1::Start(bool quick) {
 }
 
 void TForm1::FormShow() {
-  AppFolder = folder_.empty() ? ProgramFolder() : WithDelimiter(folder_);
+  AppFolder = folder_.empty() ? ProgramFolder() : WithTrailingDelimiter(folder_);
   DatFile = AppFolder + u"w283.dat";
   view_.SetStatus(u"");
   OKflag = false;

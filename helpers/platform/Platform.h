@@ -1,6 +1,6 @@
-// Platform services: text files with their encodings, file queries, the Esc key and the program
-// folder. Two implementations exist, posix/ and win32/; everything else in the core is free of
-// OS headers.
+// Platform services: text files with their encodings, the program folder and its command line.
+// Two implementations exist, posix/ and win32/; everything else in the core is free of OS
+// headers. They also implement the file queries and the Esc key that MyFunc declares.
 //
 // Loading decides the encoding by byte-order mark only (UTF-8, UTF-16 LE/BE); a file without one
 // is code page 932 (POSIX: iconv "CP932"; Windows: the ANSI code page). Malformed bytes become
@@ -23,6 +23,9 @@ enum class TTextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 // survives the round trip).
 std::filesystem::path TextToPath(std::u16string_view name);
 std::u16string PathToText(const std::filesystem::path& path);
+// The folder with a path delimiter at its end ("/" on POSIX; "\" on Windows, where "/" ends a
+// folder too), so that a file name can be appended to it.
+std::u16string WithTrailingDelimiter(std::u16string folder);
 
 // Decodes raw file bytes by the rules above. Used by LoadTextFile and by tests and fuzzers that
 // need the real decoding without a file.
@@ -74,10 +77,6 @@ bool SaveFileBytes(const std::filesystem::path& path, std::string_view bytes,
 enum class TSaveFault { None, Open, Write, Flush, Rename };
 void SetSaveFault(TSaveFault fault, unsigned onlySave = 0);
 
-bool FileExistsSafe(std::u16string_view name);
-bool DeleteFileSafe(std::u16string_view name);
-// The Esc key is held down right now (false where the platform has no global key state).
-bool EscapePressed();
 // The folder of the running program, with a trailing delimiter.
 std::u16string ProgramFolder();
 // The command line as UTF-16 texts, program name first. Windows reads the wide command line

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "../MyFunc.h"
 #include "Platform.h"
 
 // Malformed sequences become U+FFFD; decoding never stops early.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Probe.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

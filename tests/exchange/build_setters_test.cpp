@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "Probe.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

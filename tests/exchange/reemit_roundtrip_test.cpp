@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "exchange/JwwGaibu.h"
+#include "helpers/platform/Platform.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "helpers/platform/Platform.h"
 #include "write_Records.h"
 
 namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "helpers/platform/Platform.h"
 #include "write_Records.h"
 
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "helpers/platform/Platform.h"
 #include "tool/FakeView.h"
 #include "tool/Headless.h"
 

@@ -18,6 +18,7 @@
 #include <thread>
 #endif
 
+#include "helpers/MyFunc.h"
 #include "helpers/platform/Platform.h"
 
 namespace {

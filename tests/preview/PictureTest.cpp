@@ -7,6 +7,7 @@
 
 #include "RunModel.h"
 #include "Svg.h"
+#include "helpers/platform/Platform.h"
 #include "preview/Preview.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakeView.h"
+#include "helpers/platform/Platform.h"
 #include "tool/Headless.h"
 
 class RunFolder {

@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

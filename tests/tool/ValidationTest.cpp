@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Harness.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "exchange/RecordMeaning.h"
 #include "helpers/MyFunc.h"
+#include "helpers/platform/Platform.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Dialog.h"
 #include "FltkView.h"
 #include "Fonts.h"
+#include "helpers/platform/Platform.h"
 #include "tool/Unit1.h"
 
 int main(int argc, char** argv) {

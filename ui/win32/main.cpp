@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "Win32View.h"
+#include "helpers/platform/Platform.h"
 #include "tool/Unit1.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {

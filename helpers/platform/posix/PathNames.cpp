@@ -78,3 +78,8 @@ std::u16string PathToText(const std::filesystem::path& path) {
   text += DecodeUtf8(std::string_view(bytes).substr(run));
   return text;
 }
+
+std::u16string WithTrailingDelimiter(std::u16string folder) {
+  if (folder.empty() || folder.back() != u'/') folder += u'/';
+  return folder;
+}

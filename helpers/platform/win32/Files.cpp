@@ -12,6 +12,11 @@ std::u16string PathToText(const std::filesystem::path& path) {
   return std::u16string(native.begin(), native.end());
 }
 
+std::u16string WithTrailingDelimiter(std::u16string folder) {
+  if (folder.empty() || (folder.back() != u'\\' && folder.back() != u'/')) folder += u'\\';
+  return folder;
+}
+
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
