@@ -1,5 +1,34 @@
 // Splitting a text into lines piece by piece, with the rules of ForEachLine.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "PlatformInternal.h"
+
+namespace {
+
+// The position of the first CR or LF at or after i, or the text's length. Four code units are
+// tested at once for one below 14 (CR is 13, LF 10); only such a group is looked at unit by unit.
+size_t FindLineBreak(std::u16string_view text, size_t i) {
+  constexpr uint64_t kOnes = 0x0001000100010001u, kHigh = 0x8000800080008000u;
+  const size_t n = text.size();
+  while (i < n) {
+    if (i + 4 <= n) {
+      uint64_t units;
+      std::memcpy(&units, text.data() + i, sizeof units);
+      if (((units - 14 * kOnes) & ~units & kHigh) == 0) {
+        i += 4;
+        continue;
+      }
+    }
+    for (const size_t end = std::min(i + 4, n); i < end; ++i) {
+      if (text[i] == u'\r' || text[i] == u'\n') return i;
+    }
+  }
+  return n;
+}
+
+}  // namespace
 
 void TLineReader::Commit(size_t n) {
   decoder_.Commit(n, false, text_);
@@ -27,12 +56,8 @@ void TLineReader::HandLines(bool last) {
     if (text[i] == u'\n') start = i = 1;
     afterCr_ = false;
   }
-  while (i < n) {
+  while ((i = FindLineBreak(text, i)) < n) {
     const char16_t c = text[i];
-    if (c != u'\r' && c != u'\n') {
-      ++i;
-      continue;
-    }
     sink_(text.substr(start, i - start));
     ++i;
     if (c == u'\r') {
