@@ -5,8 +5,8 @@
 #pragma once
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +19,7 @@ class TModelDump {
   // The dump of `g`; the object is only read (the probe needs a non-const reference).
   static std::string Of(const TJGdata& g) {
     TModelDump d;
+    d.text_.reserve(1 << 16);
     d.Model(const_cast<TJGdata&>(g));
     return d.text_;
   }
@@ -39,24 +40,43 @@ class TModelDump {
   }
 
  private:
-  void Put(const char* name, double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%016llx",
-                  static_cast<unsigned long long>(std::bit_cast<uint64_t>(v)));
-    Line(name, buf);
+  // Numbers go in as their digits (doubles as the hexadecimal digits of their bits), written with
+  // to_chars: a dump is made for every input of the reader's fuzz target.
+  template <typename T>
+  void Number(T v, int base) {
+    char buf[24];
+    text_.append(buf, std::to_chars(buf, buf + sizeof buf, v, base).ptr);
   }
-  void Put(const char* name, int v) { Line(name, std::to_string(v)); }
-  void Put(const char* name, bool v) { Line(name, v ? "true" : "false"); }
-  void Put(const char* name, std::u16string_view v) {
-    std::string units;
-    for (const char16_t c : v) units += std::to_string(static_cast<unsigned>(c)) + ",";
-    Line(name, units);
-  }
-  void Line(const char* name, const std::string& value) {
-    text_ += prefix_;
+  void Name(const char* name) {
+    if (list_ != nullptr) {
+      text_ += list_;
+      text_ += '[';
+      Number(element_, 10);
+      text_ += "].";
+    }
     text_ += name;
     text_ += '=';
-    text_ += value;
+  }
+  void Put(const char* name, double v) {
+    Name(name);
+    Number(std::bit_cast<uint64_t>(v), 16);
+    text_ += '\n';
+  }
+  void Put(const char* name, int v) {
+    Name(name);
+    Number(v, 10);
+    text_ += '\n';
+  }
+  void Put(const char* name, bool v) {
+    Name(name);
+    text_ += v ? "true\n" : "false\n";
+  }
+  void Put(const char* name, std::u16string_view v) {
+    Name(name);
+    for (const char16_t c : v) {
+      Number(static_cast<unsigned>(c), 10);
+      text_ += ',';
+    }
     text_ += '\n';
   }
 
@@ -147,11 +167,12 @@ class TModelDump {
   void List(const char* name, int count, const std::vector<T>& list) {
     Put(name, count);
     Put("size", static_cast<int>(list.size()));
-    for (int k = 0; k < count && static_cast<size_t>(k) < list.size(); ++k) {
-      prefix_ = std::string(name) + "[" + std::to_string(k) + "].";
-      Put(list[static_cast<size_t>(k)]);
+    list_ = name;
+    for (element_ = 0; element_ < count && static_cast<size_t>(element_) < list.size();
+         ++element_) {
+      Put(list[static_cast<size_t>(element_)]);
     }
-    prefix_.clear();
+    list_ = nullptr;
   }
   template <typename T>
   void Table(const char* name, const std::vector<T>& table) {
@@ -215,5 +236,6 @@ class TModelDump {
   }
 
   std::string text_;
-  std::string prefix_;
+  const char* list_ = nullptr;  // the list whose element `element_` is being dumped
+  int element_ = 0;
 };
