@@ -49,7 +49,7 @@ std::u16string Fields(std::initializer_list<double> values) {
   s.reserve(32 * values.size());
   for (double v : values) {
     s += u' ';
-    s += FloatToText(v);
+    AppendFloatText(s, v);
   }
   return s;
 }
