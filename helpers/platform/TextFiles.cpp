@@ -40,8 +40,8 @@ bool LoadTextFile(const std::filesystem::path& path, std::u16string& text,
   // size, they are never copied while they grow.
   std::string bytes;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error) bytes.reserve(static_cast<size_t>(size));
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  if (!error) bytes.reserve(static_cast<size_t>(fileSize));
   std::string block;
   if (!ReadBlocks(
           path,
