@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Utf16Bytes.h"
 #include "read_Feed.h"
 #include "read_ModelDump.h"
 #include "read_TempFolder.h"
@@ -38,16 +39,6 @@ std::string OpenedModel(const std::u16string& file) {
   return TModelDump::Of(g);
 }
 
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t c : text) {
-    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    out += bigEndian ? hi : lo;
-    out += bigEndian ? lo : hi;
-  }
-  return out;
-}
-
 // Exchange files of every kind: the samples, the reader's test files, records that break in odd
 // places, and each of them again in the other encodings.
 std::vector<std::string> Files() {
@@ -71,8 +62,8 @@ std::vector<std::string> Files() {
   for (size_t k = 0; k < read; ++k) {
     TTextEncoding encoding;
     const std::u16string text = DecodeText(files[k], encoding);
-    files.push_back(Utf16(text, false));
-    files.push_back(Utf16(text, true));
+    files.push_back(Utf16Bytes(text, false));
+    files.push_back(Utf16Bytes(text, true));
     files.push_back(encoding == TTextEncoding::Utf8 ? EncodeAnsi(text)
                                                     : "\xEF\xBB\xBF" + EncodeUtf8(text));
   }
@@ -117,7 +108,7 @@ TEST_F(ReadStream, LargeFilesAcrossTheNormalBlocks) {
   }
   ReadTempFolder dir;
   for (const std::string& bytes :
-       {EncodeAnsi(text), "\xEF\xBB\xBF" + EncodeUtf8(text), Utf16(text, false)}) {
+       {EncodeAnsi(text), "\xEF\xBB\xBF" + EncodeUtf8(text), Utf16Bytes(text, false)}) {
     const std::u16string file = dir.Write("JWC_TEMP.TXT", bytes);
     const std::string whole = WholeModel(bytes);
     for (size_t size : {0, 4093, 65537}) {

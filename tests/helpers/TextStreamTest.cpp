@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Utf16Bytes.h"
 #include "helpers/platform/Platform.h"
 
 namespace {
@@ -49,16 +50,6 @@ TLines InPieces(const std::string& bytes, Next&& next) {
   return l;
 }
 
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t c : text) {
-    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    out += bigEndian ? hi : lo;
-    out += bigEndian ? lo : hi;
-  }
-  return out;
-}
-
 const std::string kBom = "\xEF\xBB\xBF";
 
 // Texts that break in every way a cut can break them.
@@ -80,12 +71,12 @@ std::vector<std::string> Fixtures() {
       kBom + "x\r",
       kBom + "\xE3\x81\x82\r\n\xE3\x81\x82",
       // UTF-16 in both byte orders: a surrogate pair, unpaired surrogates, CR LF, CR, LF.
-      Utf16(units, false),
-      Utf16(units, true),
+      Utf16Bytes(units, false),
+      Utf16Bytes(units, true),
       // A high surrogate cut off by the end, then an odd byte.
-      Utf16(u"a\r\n\xD83D", false) + "\x41",
-      Utf16(u"\xD83D", true) + "\x41",
-      Utf16(u"\xD83D\xDE00\n", false) + "\x0D",
+      Utf16Bytes(u"a\r\n\xD83D", false) + "\x41",
+      Utf16Bytes(u"\xD83D", true) + "\x41",
+      Utf16Bytes(u"\xD83D\xDE00\n", false) + "\x0D",
       // Code page 932: kanji, half-width katakana, a second byte 5C, second bytes that can also
       // lead, a lead byte before a byte that cannot follow it, undefined single bytes, a lead byte
       // before a line break and one at the end of the file.
@@ -108,7 +99,7 @@ std::vector<std::string> Fixtures() {
       // NUL bytes in each encoding.
       "a\0b\r\n\0"s,
       kBom + "a\0\r\n"s,
-      Utf16(u"a\0b"s, false),
+      Utf16Bytes(u"a\0b"s, false),
   };
 }
 
