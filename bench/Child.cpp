@@ -33,6 +33,7 @@ TChildRun RunChild(const std::vector<std::string>& argv, const std::string& outp
   result.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  result.maxKb = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.ok = result.status == 0;
   return result;

@@ -10,6 +10,9 @@ struct TChildRun {
   int status = -1;  // exit status, -1 when it did not exit normally
   double wall = 0;  // seconds
   double cpu = 0;   // seconds, user + system
+  // Peak memory in kilobytes as wait4 reports it; it also counts the memory of the process the
+  // child was started from (see PeakKb), so it is the child's own only when that one is small.
+  long maxKb = 0;
 };
 
 TChildRun RunChild(const std::vector<std::string>& argv, const std::string& output = "/dev/null");

@@ -2,17 +2,19 @@
 //
 // Generates an exchange file of 1,000,000 entities of every kind (UTF-8 with byte-order mark and
 // the same in code page 932), then measures in one run and prints one table:
-// - the floor: loading, decoding and splitting the file into lines without looking at a record
-//   (LoadTextFile + ForEachLine), the least any reader has to do;
-// - OpenTempFile, the whole read into the model, with its throughput as a ratio to the floor;
+// - the floor: loading, decoding and splitting the whole file into lines without looking at a
+//   record (LoadTextFile + ForEachLine), and the same streamed block by block (ReadTextLines);
+// - OpenTempFile, the whole read into the model, with its throughput as a ratio to each floor;
 // - S_EntAll + SaveTempFile of everything read (writing it all back);
 // - read + re-emit + save in a fresh process, with that process's peak memory against the file;
+// - a headless run (w317-batch) on the large file, with its peak memory against the file;
 // - a typical headless run: w317-batch on samples/demo, wall time of the whole process, in a
 //   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
 // - TextToFloat and FloatToText per number.
 //
 //   w317-bench [--entities N]
-//   w317-bench --reemit IN OUT   (the child of the peak-memory row)
+//   w317-bench --reemit IN OUT        (the child of the read + re-emit + save rows)
+//   w317-bench --peak PROGRAM ARG...  (runs PROGRAM and prints its peak memory in kilobytes)
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +91,15 @@ TTiming Floor(const fs::path& file) {
   });
 }
 
+TTiming StreamedFloor(const fs::path& file) {
+  return Median(kRuns, [&] {
+    TTextEncoding encoding;
+    size_t lines = 0;
+    ReadTextLines(file, encoding, [&lines](std::u16string_view) { ++lines; });
+    if (lines == 0) std::abort();
+  });
+}
+
 TTiming Open(const fs::path& file, int& entities) {
   return Median(kRuns, [&] {
     TJGdata g;
@@ -96,17 +108,19 @@ TTiming Open(const fs::path& file, int& entities) {
   });
 }
 
-// Read + re-emit + save in fresh processes: the median times and the largest peak memory.
-void ReemitRows(const fs::path& file, const fs::path& out, double megabytes) {
-  const fs::path report = out.parent_path() / "peak.txt";
+// Runs `argv` kRuns times in fresh processes that print their peak memory in kilobytes to
+// `report`; `prepare` runs before each. Prints the median times and the largest peak against the
+// file's size.
+void PeakRows(const char* what, const std::vector<std::string>& argv, const fs::path& report,
+              double megabytes, const std::function<void()>& prepare, bool cpuTarget) {
   std::vector<double> wall, cpu;
   long peak = 0;
   for (int k = 0; k < kRuns; ++k) {
-    const TChildRun r =
-        RunChild({SelfPath(), "--reemit", file.string(), out.string()}, report.string());
+    prepare();
+    const TChildRun r = RunChild(argv, report.string());
     long kb = 0;
     if (!r.ok || !(std::ifstream(report) >> kb)) {
-      std::printf("read + re-emit + save: the child failed\n");
+      std::printf("%s: the child failed (exit status %d)\n", what, r.status);
       return;
     }
     wall.push_back(r.wall);
@@ -116,13 +130,49 @@ void ReemitRows(const fs::path& file, const fs::path& out, double megabytes) {
   std::sort(wall.begin(), wall.end());
   std::sort(cpu.begin(), cpu.end());
   const double w = wall[wall.size() / 2], c = cpu[cpu.size() / 2];
-  std::printf("%-40s %9.1f %9.1f %9.1f %8s   target wall < 2000 ms: %s\n",
-              "read + re-emit + save (own process)", w * 1000, c * 1000, megabytes / c, "",
-              w < 2 ? "met" : "MISSED");
+  std::printf("%-40s %9.1f %9.1f %9.1f %8s", what, w * 1000, c * 1000, megabytes / c, "");
+  if (cpuTarget) std::printf("   target cpu < 1500 ms: %s", c < 1.5 ? "met" : "MISSED");
   const double peakMb = static_cast<double>(peak) / 1024;
-  std::printf("%-40s %9.1f MB = %.2f x the file (%.1f MB)   target <= 4 x: %s\n",
-              "peak memory of that process", peakMb, peakMb / megabytes, megabytes,
-              peakMb <= 4 * megabytes ? "met" : "MISSED");
+  std::printf("\n%-40s %9.1f MB = %.2f x the file (%.1f MB)   target <= 2 x: %s\n",
+              "  peak memory of that process", peakMb, peakMb / megabytes, megabytes,
+              peakMb <= 2 * megabytes ? "met" : "MISSED");
+}
+
+// Read + re-emit + save of `file` in fresh processes (the bench itself, which reports its own
+// peak).
+void ReemitRows(const char* what, const fs::path& file, const fs::path& out, double megabytes,
+                bool cpuTarget) {
+  PeakRows(
+      what, {SelfPath(), "--reemit", file.string(), out.string()}, out.parent_path() / "peak.txt",
+      megabytes, [] {}, cpuTarget);
+}
+
+// The headless run on a fresh copy of `file` in `run`, with the settings of samples/demo:
+// w317-batch reads it, generates the dimension and saves both files. A small copy of the bench
+// starts it and reports its peak.
+void HeadlessRows(const char* what, const fs::path& file, const fs::path& run, double megabytes) {
+  const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";
+  PeakRows(
+      what, {SelfPath(), "--peak", batch.string(), "--folder", run.string()},
+      run.parent_path() / "peak.txt", megabytes,
+      [&] {
+        fs::remove_all(run);
+        fs::create_directories(run);
+        fs::copy_file(file, run / "JWC_TEMP.TXT");
+        fs::copy_file(fs::path(W317_SAMPLES) / "demo" / "w283.dat", run / "w283.dat");
+      },
+      false);
+  fs::remove_all(run);
+}
+
+// Runs a program and prints its peak memory: started from this small process, the maximum that
+// wait4 reports is the program's own.
+int PeakChild(char** argv) {
+  std::vector<std::string> args;
+  for (; *argv != nullptr; ++argv) args.emplace_back(*argv);
+  const TChildRun r = RunChild(args);
+  std::printf("%ld\n", r.maxKb);
+  return r.ok ? 0 : 1;
 }
 
 // w317-batch on a fresh copy of samples/demo in `dir` each time; only the process itself is
@@ -181,6 +231,7 @@ void NumberRows() {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--reemit") return ReemitChild(argv[2], argv[3]);
+  if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakChild(argv + 2);
   size_t entities = 1000000;
   if (argc == 3 && std::string(argv[1]) == "--entities")
     entities = std::strtoul(argv[2], nullptr, 10);
@@ -199,30 +250,40 @@ int main(int argc, char** argv) {
   const double mbUtf8 = Megabytes(utf8), mbSjis = Megabytes(sjis);
 
   const TTiming floorUtf8 = Floor(utf8);
+  const TTiming streamedUtf8 = StreamedFloor(utf8);
   int read = 0;
   const TTiming openUtf8 = Open(utf8, read);
   const TTiming floorSjis = Floor(sjis);
+  const TTiming streamedSjis = StreamedFloor(sjis);
   const TTiming openSjis = Open(sjis, read);
-  TJGdata model;
-  model.OpenTempFile(PathToText(utf8));
-  const TTiming emit = Median(kRuns, [&] {
-    model.StopJwwGaibu();
-    Reemit(model, out);
-  });
+  TTiming emit;
+  {
+    TJGdata model;
+    model.OpenTempFile(PathToText(utf8));
+    emit = Median(kRuns, [&] {
+      model.StopJwwGaibu();
+      Reemit(model, out);
+    });
+  }
 
   std::printf("exchange file: %d entities, UTF-8 %.1f MB, code page 932 %.1f MB; median of %d\n",
               read, mbUtf8, mbSjis, kRuns);
   Header();
   Row("floor: LoadTextFile + ForEachLine, UTF-8", floorUtf8, mbUtf8, floorUtf8);
+  Row("streamed floor: ReadTextLines, UTF-8", streamedUtf8, mbUtf8, floorUtf8);
   Row("OpenTempFile, UTF-8", openUtf8, mbUtf8, floorUtf8);
+  std::printf("%-40s %38.2f\n", "  OpenTempFile x streamed floor", streamedUtf8.cpu / openUtf8.cpu);
   Row("floor, code page 932", floorSjis, mbSjis, floorSjis);
+  Row("streamed floor, code page 932", streamedSjis, mbSjis, floorSjis);
   Row("OpenTempFile, code page 932", openSjis, mbSjis, floorSjis);
+  std::printf("%-40s %38.2f\n", "  OpenTempFile x streamed floor", streamedSjis.cpu / openSjis.cpu);
   Row("S_EntAll + SaveTempFile, UTF-8", emit, mbUtf8, floorUtf8);
-  std::printf("%-40s target: OpenTempFile >= 0.33 x floor: %s\n", "",
-              floorUtf8.cpu / openUtf8.cpu >= 1.0 / 3 && floorSjis.cpu / openSjis.cpu >= 1.0 / 3
-                  ? "met"
-                  : "MISSED");
-  ReemitRows(utf8, out, mbUtf8);
+  std::printf("%-40s target: OpenTempFile >= 0.5 x floor, UTF-8: %s\n", "",
+              floorUtf8.cpu / openUtf8.cpu >= 0.5 ? "met" : "MISSED");
+  ReemitRows("read + re-emit + save, UTF-8", utf8, out, mbUtf8, true);
+  ReemitRows("read + re-emit + save, code page 932", sjis, out, mbSjis, false);
+  HeadlessRows("w317-batch on the file, UTF-8", utf8, dir / "run", mbUtf8);
+  HeadlessRows("w317-batch on the file, code page 932", sjis, dir / "run", mbSjis);
   BatchRow(dir, "w317-batch on samples/demo, disk folder");
   const fs::path memory = fs::path("/dev/shm") / dir.filename();
   if (fs::is_directory("/dev/shm") && fs::create_directories(memory)) {

@@ -42,10 +42,22 @@ bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-// The numbers, each after one blank: the fields that follow a record code.
+// The numbers, each after one blank: the fields that follow a record code. Built in one buffer
+// with room for the code in front and a text behind, so that a record costs few allocations.
 std::u16string Fields(std::initializer_list<double> values) {
   std::u16string s;
-  for (double v : values) s += u" " + FloatToText(v);
+  s.reserve(32 * values.size());
+  for (double v : values) {
+    s += u' ';
+    AppendFloatText(s, v);
+  }
+  return s;
+}
+
+// The numbers alone, separated by blanks: a record without a code, such as a plain line.
+std::u16string Numbers(std::initializer_list<double> values) {
+  std::u16string s = Fields(values);
+  s.erase(0, 1);
   return s;
 }
 
@@ -67,7 +79,7 @@ double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
   if (!Finite({x1, y1, x2, y2}) || SamePoint(x1, y1, x2, y2)) return;
   // A record of four numbers without a code is a line to the reader.
-  SendMem(Fields({x1, y1, x2, y2}).substr(1));
+  SendMem(Numbers({x1, y1, x2, y2}));
 }
 
 void TJGdata::S_PLineStart() {
@@ -142,7 +154,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   }
   // "msg" tells the reader that the next line and "cs" text form one dimension.
   SendMem(u"msg");
-  SendMem(Fields({lx1, ly1, lx2, ly2}).substr(1));
+  SendMem(Numbers({lx1, ly1, lx2, ly2}));
   SendMem(u"cs" + Fields({tx1, ty1, tx2, ty2}) + u" \"" + t);
 }
 

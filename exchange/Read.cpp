@@ -138,11 +138,22 @@ std::u16string JoinedName(const TLineFields& f) {
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
   MojiCode = false;
   if (!FileExistsSafe(fn)) return false;
-  std::u16string text;
+  // Each line is applied as soon as its block has been read and decoded, so the file is never
+  // held whole.
   TTextEncoding encoding = TTextEncoding::Ansi;
-  if (!LoadTextFile(TextToPath(fn), text, encoding)) return false;
+  bool applied = false;
+  const bool read =
+      ReadTextLines(TextToPath(fn), encoding, [this, &applied](std::u16string_view line) {
+        applied = true;
+        ReadTempLine(line);
+      });
+  if (!read) {
+    // A file that cannot be read to its end leaves the model as Create made it, also when its
+    // first lines had already been applied.
+    if (applied) DataInit();
+    return false;
+  }
   MojiCode = encoding == TTextEncoding::Utf8;
-  ForEachLine(text, [this](std::u16string_view line) { ReadTempLine(line); });
   return false;
 }
 

@@ -27,7 +27,8 @@ TDecimalDigits ScientificDigits(double magnitude, int precision) {
   const std::string_view text(buf, static_cast<size_t>(result.ptr - buf));
   const size_t e = text.find('e');
   TDecimalDigits d;
-  d.digits.reserve(e);
+  // The digits without the point: up to 15 fit in the string itself, without an allocation.
+  d.digits.reserve(e > 2 ? e - 1 : 1);
   d.digits += text[0];
   if (e > 2) d.digits += text.substr(2, e - 2);
   int exp10 = 0;

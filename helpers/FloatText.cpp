@@ -12,15 +12,22 @@ constexpr int kSignificant = 15;
 
 }  // namespace
 
-std::u16string FloatToText(double value) {
-  if (std::isnan(value)) return u"NAN";
-  if (std::isinf(value)) return value < 0 ? u"-INF" : u"INF";
+void AppendFloatText(std::u16string& out, double value) {
+  if (std::isnan(value)) {
+    out += u"NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? u"-INF" : u"INF";
+    return;
+  }
   const TDecimalDigits d = RoundedDigits(value, kSignificant);
-  if (d.digits.empty()) return u"0";
+  if (d.digits.empty()) {
+    out += u'0';
+    return;
+  }
   const std::string_view digits = d.digits;
   const int size = static_cast<int>(digits.size());
-  std::u16string out;
-  out.reserve(24);
   if (d.negative) out += u'-';
   const auto append = [&out](std::string_view ascii) { out.append(ascii.begin(), ascii.end()); };
   if (d.exponent >= -3 && d.exponent <= kSignificant) {
@@ -45,5 +52,11 @@ std::u16string FloatToText(double value) {
     out += u'E';
     append(std::to_string(d.exponent - 1));
   }
+}
+
+std::u16string FloatToText(double value) {
+  std::u16string out;
+  out.reserve(24);
+  AppendFloatText(out, value);
   return out;
 }

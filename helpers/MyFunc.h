@@ -28,6 +28,8 @@ std::u16string IntToText(int value);
 double TextToFloat(std::u16string_view text);
 // General form with 15 significant digits, rounded half away from zero on the exact binary value.
 std::u16string FloatToText(double value);
+// FloatToText appended to `out`, without a string of its own.
+void AppendFloatText(std::u16string& out, double value);
 int RGBValue(int r, int g, int b);
 
 int TextLen(std::u16string_view text);

@@ -4,7 +4,8 @@
 //
 // Loading decides the encoding by byte-order mark only (UTF-8, UTF-16 LE/BE); a file without one
 // is code page 932 (POSIX: iconv "CP932"; Windows: the ANSI code page). Malformed bytes become
-// U+FFFD and never stop the decoding.
+// U+FFFD and never stop the decoding. Files are read in blocks that are decoded and split into
+// lines as they come, with exactly the result of decoding and splitting the whole file.
 //
 // Saving is atomic: the lines go to a temporary file in the target's folder, which is flushed to
 // disk and renamed over the target. On any failure the temporary file is removed and the target
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +29,35 @@ std::u16string PathToText(const std::filesystem::path& path);
 // folder too), so that a file name can be appended to it.
 std::u16string WithTrailingDelimiter(std::u16string folder);
 
-// Decodes raw file bytes by the rules above. Used by LoadTextFile and by tests and fuzzers that
-// need the real decoding without a file.
+// Decodes raw file bytes by the rules above. Used by tests and fuzzers that need the real
+// decoding without a file, and where a text is wanted whole.
 std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding);
 // Encodes text in code page 932 (characters it cannot hold become "?").
 std::string EncodeAnsi(std::u16string_view text);
 std::string EncodeUtf8(std::u16string_view text);
 
-// Loads a whole file and decodes it. False when the file cannot be read.
-bool LoadTextFile(const std::filesystem::path& path, std::u16string& text, TTextEncoding& encoding);
+// Decodes a text given piece by piece exactly as DecodeText decodes it whole: the byte-order mark
+// is taken from the first bytes, and a character split between two pieces is decoded once its
+// last byte has come. Only the bytes of such an unfinished character wait for the next piece.
+class TTextDecoder {
+ public:
+  // Room for `size` more bytes behind the waiting ones; Commit(n) decodes the n bytes written
+  // there, so that a file's blocks are read straight into the decoder.
+  char* Space(size_t size);
+  // Appends the text of the waiting bytes and the n bytes just written to `out`. With `last` the
+  // text ends there and nothing is kept waiting.
+  void Commit(size_t n, bool last, std::u16string& out);
+  // Space, copy and Commit of a piece held elsewhere.
+  void Decode(std::string_view bytes, bool last, std::u16string& out);
+  // The encoding, known once three bytes or the last piece have been decoded.
+  TTextEncoding Encoding() const { return encoding_; }
+
+ private:
+  std::string bytes_;  // bytes_[0, held_): an unfinished character (or byte-order mark)
+  size_t held_ = 0;
+  bool decided_ = false;
+  TTextEncoding encoding_ = TTextEncoding::Ansi;
+};
 
 // Calls f(line) for each line of text, split at CR LF, CR or LF; a final line break adds no
 // empty line.
@@ -57,9 +79,50 @@ void ForEachLine(std::u16string_view text, F&& f) {
   if (start < n) f(text.substr(start));
 }
 
+// Decodes and splits a text file given piece by piece, handing each line to the sink as soon as
+// its line break has been decoded: the lines are exactly those of DecodeText + ForEachLine on
+// the whole file, also when a character, or the CR and LF of one line break, lie in two pieces.
+// Only the unfinished last line is kept from one piece to the next.
+class TLineReader {
+ public:
+  using TSink = std::function<void(std::u16string_view line)>;
+  explicit TLineReader(TSink sink) : sink_(std::move(sink)) {}
+
+  // As TTextDecoder::Space and Commit, for a file's blocks.
+  char* Space(size_t size) { return decoder_.Space(size); }
+  void Commit(size_t n);
+  // A piece held elsewhere.
+  void Feed(std::string_view bytes);
+  // The text ends: its last line, unless empty, goes to the sink.
+  void Finish();
+  TTextEncoding Encoding() const { return decoder_.Encoding(); }
+
+ private:
+  void HandLines(bool last);
+
+  TSink sink_;
+  TTextDecoder decoder_;
+  std::u16string text_;   // the unfinished line, then the text just decoded
+  size_t scanned_ = 0;    // text_[0, scanned_) holds no line break
+  bool afterCr_ = false;  // the last line ended with a CR: an LF that follows belongs to it
+};
+
+// Reads a file block by block through a TLineReader: neither its bytes nor its text are ever
+// held whole. False when the file cannot be opened or read; lines before a failed block have
+// already reached the sink.
+bool ReadTextLines(const std::filesystem::path& path, TTextEncoding& encoding,
+                   const TLineReader::TSink& sink);
+
+// Loads a whole file and decodes it. False when the file cannot be read.
+bool LoadTextFile(const std::filesystem::path& path, std::u16string& text, TTextEncoding& encoding);
+
 // Loads a file and splits it into lines. False when the file cannot be read.
 bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string>& lines,
                    TTextEncoding& encoding);
+
+// Test seam: read files in blocks of `blockSize` bytes (0: the normal 64 KiB) and, with
+// failingBlock = N, fail the read of the N-th block of every file (0: none fails).
+void SetReadBlocks(size_t blockSize, size_t failingBlock = 0);
 
 // Writes `count` lines, each followed by CR LF, as UTF-8 with byte-order mark (utf8Bom) or code
 // page 932, replacing the target atomically. False on failure (target untouched, no temporary

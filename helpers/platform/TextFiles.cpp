@@ -1,38 +1,69 @@
-// Text files: the encoding from the byte-order mark, line splitting, and saving lines each
-// ended by CR LF in UTF-8 with byte-order mark or in code page 932.
+// Text files: reading them block by block into lines or whole, and saving lines each ended by
+// CR LF in UTF-8 with byte-order mark or in code page 932.
 #include "PlatformInternal.h"
 
-std::u16string DecodeText(std::string_view bytes, TTextEncoding& encoding) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-    encoding = TTextEncoding::Utf8;
-    return DecodeUtf8(bytes.substr(3));
+namespace {
+
+// Reads the file's blocks into `space(size)` and hands over each block's length with
+// `commit(n)`. False when the file cannot be opened or a block cannot be read.
+template <typename Space, typename Commit>
+bool ReadBlocks(const std::filesystem::path& path, Space&& space, Commit&& commit) {
+  TReadFile file;
+  if (!file.Open(path)) return false;
+  const size_t size = ReadBlockSize();
+  for (size_t block = 1;; ++block) {
+    const long long n = ReadBlockFails(block) ? -1 : file.Read(space(size), size);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    commit(static_cast<size_t>(n));
   }
-  if (bytes.substr(0, 2) == "\xFF\xFE") {
-    encoding = TTextEncoding::Utf16LE;
-    return DecodeUtf16(bytes.substr(2), false);
+}
+
+}  // namespace
+
+bool ReadTextLines(const std::filesystem::path& path, TTextEncoding& encoding,
+                   const TLineReader::TSink& sink) {
+  TLineReader reader(sink);
+  if (!ReadBlocks(
+          path, [&reader](size_t size) { return reader.Space(size); },
+          [&reader](size_t n) { reader.Commit(n); })) {
+    return false;
   }
-  if (bytes.substr(0, 2) == "\xFE\xFF") {
-    encoding = TTextEncoding::Utf16BE;
-    return DecodeUtf16(bytes.substr(2), true);
-  }
-  encoding = TTextEncoding::Ansi;
-  return DecodeAnsi(bytes);
+  reader.Finish();
+  encoding = reader.Encoding();
+  return true;
 }
 
 bool LoadTextFile(const std::filesystem::path& path, std::u16string& text,
                   TTextEncoding& encoding) {
+  // The caller wants the text whole, so the bytes are read whole first: reserved at the file's
+  // size, they are never copied while they grow.
   std::string bytes;
-  if (!ReadFileBytes(path, bytes)) return false;
+  std::error_code error;
+  const std::uintmax_t fileSize = std::filesystem::file_size(path, error);
+  if (!error) bytes.reserve(static_cast<size_t>(fileSize));
+  std::string block;
+  if (!ReadBlocks(
+          path,
+          [&block](size_t size) {
+            block.resize(size);
+            return block.data();
+          },
+          [&bytes, &block](size_t n) { bytes.append(block, 0, n); })) {
+    return false;
+  }
   text = DecodeText(bytes, encoding);
   return true;
 }
 
 bool LoadTextLines(const std::filesystem::path& path, std::vector<std::u16string>& lines,
                    TTextEncoding& encoding) {
-  std::u16string text;
-  if (!LoadTextFile(path, text, encoding)) return false;
-  lines.clear();
-  ForEachLine(text, [&lines](std::u16string_view line) { lines.emplace_back(line); });
+  std::vector<std::u16string> read;
+  if (!ReadTextLines(path, encoding,
+                     [&read](std::u16string_view line) { read.emplace_back(line); })) {
+    return false;
+  }
+  lines = std::move(read);
   return true;
 }
 

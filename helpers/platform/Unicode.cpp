@@ -1,5 +1,8 @@
 // UTF-8 and UTF-16 decoding and UTF-8 encoding. Malformed input becomes U+FFFD, one for each
 // maximal ill-formed subsequence, and never reads past the end.
+#include <cstdint>
+#include <cstring>
+
 #include "PlatformInternal.h"
 
 namespace {
@@ -44,14 +47,18 @@ int Utf8Lead(unsigned char b, unsigned char& low, unsigned char& high) {
 
 }  // namespace
 
-std::u16string DecodeUtf8(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
+size_t DecodeUtf8(std::string_view bytes, bool last, std::u16string& out) {
+  out.reserve(out.size() + bytes.size());
   const size_t n = bytes.size();
   size_t i = 0;
   while (i < n) {
-    // Runs of ASCII, most of an exchange file, are widened in one step.
+    // Runs of ASCII, most of an exchange file, are found eight bytes at a time and widened in one
+    // step.
     size_t ascii = i;
+    for (uint64_t word = 0; ascii + 8 <= n; ascii += 8) {
+      std::memcpy(&word, bytes.data() + ascii, 8);
+      if (word & 0x8080808080808080u) break;
+    }
     while (ascii < n && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
     if (ascii > i) {
       const size_t start = out.size();
@@ -79,25 +86,37 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     }
     if (j - i == static_cast<size_t>(length)) {
       AppendCodePoint(out, c);
+    } else if (j == n && !last) {
+      // Good so far but cut off by the end of the piece: decided with the next one.
+      return i;
     } else {
       out += kReplacement;
     }
     i = j;
   }
+  return n;
+}
+
+std::u16string DecodeUtf8(std::string_view bytes) {
+  std::u16string out;
+  DecodeUtf8(bytes, true, out);
   return out;
 }
 
-std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool last, std::u16string& out) {
   const size_t units = bytes.size() / 2;
   const auto unitAt = [&](size_t k) -> char16_t {
     const unsigned char a = static_cast<unsigned char>(bytes[2 * k]);
     const unsigned char b = static_cast<unsigned char>(bytes[2 * k + 1]);
     return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
   };
-  std::u16string out;
-  out.reserve(units + 1);
+  out.reserve(out.size() + units + 1);
   for (size_t k = 0; k < units; ++k) {
     const char16_t c = unitAt(k);
+    if (IsHighSurrogate(c) && k + 1 == units && !last) {
+      // Its low surrogate may begin the next piece.
+      return 2 * k;
+    }
     if (IsHighSurrogate(c) && k + 1 < units && IsLowSurrogate(unitAt(k + 1))) {
       out += c;
       out += unitAt(++k);
@@ -107,8 +126,11 @@ std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
       out += c;
     }
   }
-  if (bytes.size() % 2 != 0) out += kReplacement;
-  return out;
+  if (bytes.size() % 2 == 0) return bytes.size();
+  // An odd byte completes its code unit in the next piece, or ends the text malformed.
+  if (!last) return bytes.size() - 1;
+  out += kReplacement;
+  return bytes.size();
 }
 
 std::string EncodeUtf8(std::u16string_view text) {

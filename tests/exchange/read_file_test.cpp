@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Utf16Bytes.h"
 #include "read_Feed.h"
 #include "read_TempFolder.h"
 
@@ -18,16 +19,6 @@ std::u16string DataFile(const char* name) {
 std::string Bytes(const std::u16string& name) {
   std::ifstream in(TextToPath(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Utf16(std::u16string_view text, bool bigEndian) {
-  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  for (char16_t c : text) {
-    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
-    out += bigEndian ? hi : lo;
-    out += bigEndian ? lo : hi;
-  }
-  return out;
 }
 
 // The records of sample_*.txt as the model holds them.
@@ -98,7 +89,7 @@ TEST(ReadFile, Utf16BothByteOrders) {
   ReadTempFolder dir;
   for (bool bigEndian : {false, true}) {
     TJGdata g;
-    g.OpenTempFile(dir.Write(bigEndian ? "be.txt" : "le.txt", Utf16(text, bigEndian)));
+    g.OpenTempFile(dir.Write(bigEndian ? "be.txt" : "le.txt", Utf16Bytes(text, bigEndian)));
     EXPECT_FALSE(g.MojiCode);
     ExpectSampleRecords(g);
   }

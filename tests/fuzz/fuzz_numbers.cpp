@@ -12,8 +12,12 @@
 //   text with "," between groups of three integer digits;
 // - RoundDigits keeps the sign, leaves no digit below its decimal place and moves the value's
 //   15-digit form by no more than its mode allows;
-// - TextToFloat never returns an infinity or a NaN.
+// - TextToFloat never returns an infinity or a NaN, and a plain decimal number (digits, point,
+//   exponent, minus signs) that from_chars reads whole and in range reads as the same double,
+//   bit for bit: the correctly rounded value.
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -157,6 +161,23 @@ void CheckRoundDigits(double d, int places, int mode) {
   }
 }
 
+// TextToFloat against from_chars for texts that both grammars can hold.
+void CheckAgainstFromChars(const std::u16string& text, double read) {
+  size_t start = 0;
+  while (start < text.size() && text[start] == u' ') ++start;
+  std::string ascii;
+  for (size_t k = start; k < text.size(); ++k) {
+    const char16_t c = text[k];
+    if (!IsDigit(c) && c != u'.' && c != u'e' && c != u'E' && c != u'-' && c != u'+') return;
+    ascii += static_cast<char>(c);
+  }
+  if (ascii.empty() || ascii[0] == '+') return;
+  double expected = 0;
+  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+  if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size()) return;
+  Check(std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -171,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t k = 11; k < size; ++k) text += static_cast<char16_t>(data[k]);
   const double read = TextToFloat(text);
   Check(std::isfinite(read));
+  CheckAgainstFromChars(text, read);
   CheckFloatToText(read);
 
   if (!std::isfinite(d)) {

@@ -5,11 +5,16 @@
 // Besides crashes and sanitizer reports, the model must stay consistent: no count may exceed its
 // list, and every entry of the entity index must name an element that exists, because the
 // re-emission and the generator index the lists through it without further checks.
+//
+// The file is also read as OpenTempFile reads it, block by block, in blocks of 1 to 64 bytes
+// chosen by the input: the model must be the same to the last bit whatever the block size.
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "exchange/JwwGaibu.h"
+#include "exchange/read_ModelDump.h"
 #include "helpers/platform/Platform.h"
 
 namespace {
@@ -83,6 +88,16 @@ void CheckModel(const TJGdata& g) {
   }
 }
 
+// The model read in blocks of `size` bytes, decoded and split as they come.
+std::string StreamedModel(std::string_view bytes, size_t size) {
+  TJGdata g;
+  TLineReader reader([&g](std::u16string_view line) { g.ReadTempLine(line); });
+  for (size_t at = 0; at < bytes.size(); at += size) reader.Feed(bytes.substr(at, size));
+  reader.Finish();
+  g.MojiCode = reader.Encoding() == TTextEncoding::Utf8;
+  return TModelDump::Of(g);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -94,6 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.MojiCode = encoding == TTextEncoding::Utf8;
   ForEachLine(text, [&g](std::u16string_view line) { g.ReadTempLine(line); });
   CheckModel(g);
+  const std::string whole = TModelDump::Of(g);
+  const size_t block = 1 + (size * 7 + (size > 0 ? data[size / 2] : 0)) % 64;
+  if (StreamedModel(bytes, block) != whole) std::abort();
 
   g.S_Init();
   g.S_EntAll(-1, -1, -1, -1, -1, -1, -1, 0);

@@ -62,6 +62,15 @@ TEST(FloatToText, RoundsHalfAwayFromZeroOnTheExactValue) {
   for (const Case& c : cases) EXPECT_EQ(FloatToText(c.value), c.expected) << c.value;
 }
 
+TEST(FloatToText, AppendsToAText) {
+  std::u16string s = u"pt";
+  for (const double v : {-29566.0441194913, 0.0, 1e300, -0.0001234}) {
+    s += u' ';
+    AppendFloatText(s, v);
+  }
+  EXPECT_EQ(s, u"pt -29566.0441194913 0 1E300 -0.0001234");
+}
+
 TEST(FloatToText, ReadsBackToTheRoundedValue) {
   for (const double v : {0.1, 1.0 / 7, 12345.678901234, -98.76, 1e-10, 6.02214076e23}) {
     EXPECT_EQ(FloatToText(TextToFloat(FloatToText(v))), FloatToText(v)) << v;

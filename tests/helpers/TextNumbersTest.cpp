@@ -1,8 +1,13 @@
 // Whole-text parsing of integers and floats, and the small number texts.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "helpers/MyFunc.h"
 
@@ -106,6 +111,52 @@ TEST(TextToFloat, IsCorrectlyRounded) {
   EXPECT_EQ(TextToFloat(u"1.00000000000000011102230246251565404236316680908203126"),
             std::nextafter(1.0, 2.0));
   EXPECT_EQ(TextToFloat(u"1.00000000000000011102230246251565404236316680908203125"), 1.0);
+}
+
+// The digits of most numbers are read as a whole number scaled by a power of ten; the result
+// must be the correctly rounded value that from_chars gives, bit for bit, also at the edges of
+// that shortcut (2^53, 10^22) and for numbers just outside them.
+TEST(TextToFloat, AgreesBitForBitWithCorrectRounding) {
+  const auto expectSame = [](const std::string& ascii) {
+    double expected = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+    const double read = TextToFloat(std::u16string(ascii.begin(), ascii.end()));
+    EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << ascii;
+  };
+  for (const char* ascii : {"9007199254740991",
+                            "9007199254740992",
+                            "9007199254740993",
+                            "900719925474099.3",
+                            "9007199254740993e-16",
+                            "1e22",
+                            "1e23",
+                            "1e-22",
+                            "1e-23",
+                            "123456789012345e-22",
+                            "0.1e-21",
+                            "-0",
+                            "-0.0e5",
+                            "0.000",
+                            "-29566.0441194913",
+                            "4.35e-22",
+                            "7e22",
+                            "0.30000000000000004",
+                            "2.2250738585072014e-308",
+                            "00000000000000000000001.5"}) {
+    expectSame(ascii);
+  }
+  std::mt19937_64 rng(5317);
+  for (int k = 0; k < 200000; ++k) {
+    std::string ascii = rng() % 2 ? "-" : "";
+    const int digits = 1 + static_cast<int>(rng() % 20);
+    const int point = static_cast<int>(rng() % static_cast<uint64_t>(digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) ascii += '.';
+      ascii += static_cast<char>('0' + rng() % 10);
+    }
+    if (rng() % 3 == 0) ascii += "e" + std::to_string(static_cast<int>(rng() % 61) - 30);
+    expectSame(ascii);
+  }
 }
 
 TEST(NumberTexts, IntBoolAndColour) {

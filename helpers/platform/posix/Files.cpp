@@ -7,28 +7,20 @@
 
 #include "../PlatformInternal.h"
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bytes.clear();
-  // Reserved at the file's size, so that a large file is not copied while it grows.
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  bool ok = true;
+TReadFile::~TReadFile() {
+  if (handle_ >= 0) close(static_cast<int>(handle_));
+}
+
+bool TReadFile::Open(const std::filesystem::path& path) {
+  handle_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return handle_ >= 0;
+}
+
+long long TReadFile::Read(char* buffer, size_t size) {
   for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n > 0) {
-      bytes.append(buf, static_cast<size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      ok = false;
-      break;
-    }
+    const ssize_t n = read(static_cast<int>(handle_), buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
   }
-  close(fd);
-  return ok;
 }
 
 bool FileExistsSafe(std::u16string_view name) {

@@ -38,16 +38,13 @@ bool DecodeStrict(std::string_view bytes, std::u16string& out) {
   return true;
 }
 
-}  // namespace
-
-std::u16string DecodeAnsi(std::string_view bytes) {
-  std::u16string out;
+// Decodes bytes that end with a whole character.
+void DecodeWhole(std::string_view bytes, std::u16string& out) {
   const bool plain = std::none_of(bytes.begin(), bytes.end(), [](char b) {
     return IsUndefinedByte(static_cast<unsigned char>(b));
   });
-  if (bytes.empty() || (plain && DecodeStrict(bytes, out))) return out;
+  if (bytes.empty() || (plain && DecodeStrict(bytes, out))) return;
   // Some bytes are malformed: convert character by character to find them.
-  out.clear();
   size_t i = 0;
   while (i < bytes.size()) {
     const bool lead = IsLeadByte(static_cast<unsigned char>(bytes[i]));
@@ -61,6 +58,34 @@ std::u16string DecodeAnsi(std::string_view bytes) {
       ++i;
     }
   }
+}
+
+// Where the last whole character of a piece ends: before a lead byte that is the piece's last
+// byte and starts a character (its second byte may begin the next piece). Characters are found
+// as DecodeWhole finds them, from the last byte that cannot lead: the next character starts
+// right after it, whatever that byte was.
+size_t WholeEnd(std::string_view bytes) {
+  size_t i = bytes.size();
+  while (i > 0 && IsLeadByte(static_cast<unsigned char>(bytes[i - 1]))) --i;
+  std::u16string unused;
+  while (i + 1 < bytes.size()) {
+    // A lead byte: a pair when the two bytes make a character, else a malformed byte alone.
+    i += DecodeStrict(bytes.substr(i, 2), unused) ? 2 : 1;
+  }
+  return i;
+}
+
+}  // namespace
+
+size_t DecodeAnsi(std::string_view bytes, bool last, std::u16string& out) {
+  const size_t end = last ? bytes.size() : WholeEnd(bytes);
+  DecodeWhole(bytes.substr(0, end), out);
+  return end;
+}
+
+std::u16string DecodeAnsi(std::string_view bytes) {
+  std::u16string out;
+  DecodeWhole(bytes, out);
   return out;
 }
 

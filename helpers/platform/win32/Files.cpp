@@ -17,28 +17,23 @@ std::u16string WithTrailingDelimiter(std::u16string folder) {
   return folder;
 }
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
+TReadFile::~TReadFile() {
+  if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+bool TReadFile::Open(const std::filesystem::path& path) {
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  bytes.clear();
-  // Reserved at the file's size, so that a large file is not copied while it grows.
-  LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size)) bytes.reserve(static_cast<size_t>(size.QuadPart));
-  char buf[65536];
-  bool ok = true;
-  for (;;) {
-    DWORD n = 0;
-    if (!ReadFile(file, buf, sizeof buf, &n, nullptr)) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    bytes.append(buf, n);
-  }
-  CloseHandle(file);
-  return ok;
+                                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  handle_ = reinterpret_cast<intptr_t>(file);
+  return file != INVALID_HANDLE_VALUE;
+}
+
+long long TReadFile::Read(char* buffer, size_t size) {
+  DWORD n = 0;
+  const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+  if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer, chunk, &n, nullptr)) return -1;
+  return n;
 }
 
 bool FileExistsSafe(std::u16string_view name) {
