@@ -20,18 +20,18 @@ struct TRgb {
 struct TControlDesc {
   TControlId id;
   TControlKind kind;
-  const char* name;      // the form's name of the control ("ComboBox1"), or "" for a label
+  const char* name;  // the form's name of the control ("ComboBox1"), or "" for a label
   TBand band;
-  int left, top, width, height;  // a label's width and height are 0: sized to its text
-  std::u16string text;           // label, check box, radio-group title, button, edit default
+  int left, top, width, height;       // a label's width and height are 0: sized to its text
+  std::u16string text;                // label, check box, radio-group title, button, edit default
   std::vector<std::u16string> items;  // drop-down or radio items, memo lines
-  int limit;            // typing limit in characters, 0 = none
-  int defaultIndex;     // drop-down / radio default, -1 = no selection; check box 0/1
-  bool imeOff;          // the input method editor is switched off
-  int tabOrder;         // 0-based position in the tab order, -1 = not a tab stop
+  int limit;                          // typing limit in characters, 0 = none
+  int defaultIndex;                   // drop-down / radio default, -1 = no selection; check box 0/1
+  bool imeOff;                        // the input method editor is switched off
+  int tabOrder;                       // 0-based position in the tab order, -1 = not a tab stop
   // Labels in a font other than the window's (the "（線矢印）" heading).
   std::u16string fontName;
-  int fontPixels;       // 0 = the window's font
+  int fontPixels;  // 0 = the window's font
 };
 
 struct TWindowDesc {
