@@ -15,11 +15,12 @@ ja() { LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$@"; }
 
 # wine_prefix_boot DIR: makes a prefix in DIR under the Japanese locale, on the display in
 # DISPLAY, with the IPA Gothic fonts standing in for the Windows fonts that Wine lacks (the
-# dialog's text and its photograph), and leaves its wineserver running until wine_prefix_end.
+# dialog's text and its photograph), and leaves its wineserver and services running until
+# wine_prefix_end.
 wine_prefix_boot() {
   export WINEPREFIX=$1
-  mkdir -p "$WINEPREFIX"
-  ja wineboot -i >/dev/null 2>&1 || return 1
+  mkdir -p "$WINEPREFIX" || return 1
+  ja wineboot -i >/dev/null 2>&1 || { echo "wineboot -i failed" >&2; return 1; }
   wineserver -w
   local f
   for f in ipag.ttf ipagp.ttf; do
@@ -27,11 +28,17 @@ wine_prefix_boot() {
       cp "/usr/share/fonts/opentype/ipafont-gothic/$f" "$WINEPREFIX/drive_c/windows/Fonts/"
     fi
   done
-  wine_registry '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-    '"Tahoma"="IPAPGothic"' '"MS Shell Dlg"="IPAPGothic"' '"MS Shell Dlg 2"="IPAPGothic"' \
-    '"ＭＳ ゴシック"="IPAGothic"' || return 1
+  local key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+  if ! wine_registry "[$key]" '"Tahoma"="IPAPGothic"' '"MS Shell Dlg"="IPAPGothic"' \
+    '"MS Shell Dlg 2"="IPAPGothic"' '"ＭＳ ゴシック"="IPAGothic"'; then
+    echo "regedit of the font substitutes failed" >&2
+    return 1
+  fi
   wineserver -w
-  wineserver -p
+  wineserver -p || { echo "wineserver -p failed" >&2; return 1; }
+  # Wine's background services start with the first program and outlive it, holding on to its
+  # standard streams: this first program's streams lead nowhere.
+  wineboot </dev/null >/dev/null 2>&1 || { echo "starting Wine's services failed" >&2; return 1; }
 }
 
 # wine_prefix_end: stops every Wine process of the prefix and its wineserver.
