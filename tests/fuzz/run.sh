@@ -19,7 +19,8 @@ dict=()
 if (cd "$WORK" && "$BUILD/bin/fuzz_$TARGET" "${dict[@]}" -max_total_time="$SECONDS_TO_RUN" \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$TARGET-" \
   "$WORK/corpus") >"$WORK/log" 2>&1; then
-  echo "fuzz_$TARGET: $(sed -nE 's/^stat::number_of_executed_units: *//p' "$WORK/log") runs, no finding"
+  runs=$(sed -nE 's/^stat::number_of_executed_units: *//p' "$WORK/log")
+  echo "fuzz_$TARGET: $runs runs, no finding"
 else
   tail -n 30 "$WORK/log"
   echo "fuzz_$TARGET: a finding, in $BUILD/findings/"

@@ -327,7 +327,8 @@ check "Tab order and Edit1's typing limit" test "$walked" = "$marks"
 FRAME_KEY='HKEY_CURRENT_USER\Software\Wine\X11 Driver'
 DPI_KEY='HKEY_CURRENT_USER\Control Panel\Desktop'
 if [[ $WINE_OWN = 0 ]]; then
-  mapfile -t RESTORE < <(wine_registry_now "$FRAME_KEY" Decorated && wine_registry_now "$DPI_KEY" LogPixels)
+  mapfile -t RESTORE < <(wine_registry_now "$FRAME_KEY" Decorated &&
+    wine_registry_now "$DPI_KEY" LogPixels)
   check "the prefix's frame and dpi settings are read" test ${#RESTORE[@]} -ge 2
 fi
 wine_registry "[$FRAME_KEY]" '"Decorated"="N"'
