@@ -17,7 +17,9 @@ function(w317_add_gtest)
   endforeach()
 endfunction()
 
-# One executable per test folder; every .cpp in it belongs to the suite.
+# One executable per test folder; every .cpp in it belongs to the suite. Each test case is a
+# ctest test labelled "unit"; a Windows build's cases are listed and run through the emulator
+# (Wine), at test time rather than at build time.
 function(w317_test_suite name dir lib)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
@@ -27,8 +29,16 @@ function(w317_test_suite name dir lib)
   target_link_libraries(${name} PRIVATE ${lib} gtest gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE W317_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
-  if(NOT CMAKE_CROSSCOMPILING)
-    include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+  # GoogleTest's header is most of what a test file compiles; one precompiled header serves
+  # every suite of the build.
+  get_property(first GLOBAL PROPERTY W317_FIRST_TEST_SUITE)
+  if(first)
+    target_precompile_headers(${name} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <filesystem> <string> <vector>)
+    set_property(GLOBAL PROPERTY W317_FIRST_TEST_SUITE ${name})
   endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+                       PROPERTIES LABELS unit)
 endfunction()

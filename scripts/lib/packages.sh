@@ -3,12 +3,13 @@
 # scripts/package.
 
 W317_PACKAGES=(
-  cmake ninja-build g++ googletest                      # Linux build and unit tests
+  git cmake ninja-build g++ googletest clang-format     # Linux build, unit tests, formatting
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64        # Windows build
   wine wine64                                           # Windows tests
-  clang libclang-rt-14-dev                              # fuzzing
+  clang                                                 # sanitizer build, fuzzing
   libfltk1.3-dev fonts-ipafont-gothic                   # Linux dialog
-  xvfb xdotool x11-utils imagemagick librsvg2-bin       # dialog tests, screenshots, previews
+  xvfb xdotool x11-utils libx11-dev                     # dialog tests (xprop; an X client)
+  imagemagick librsvg2-bin                              # screenshots, previews
   zip unzip locales                                     # Windows package, its test under Wine
 )
 
@@ -17,16 +18,33 @@ as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-install_missing_packages() {
-  local missing=() p
-  for p in "${W317_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# missing_packages NAME...: those of the packages that are not installed.
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
-  [ ${#missing[@]} = 0 ] && return 0
-  echo "== installing ${missing[*]}"
+}
+
+# install_packages NAME...: installs them (nothing when none is named).
+install_packages() {
+  [ $# = 0 ] && return 0
+  echo "== installing $*"
   export DEBIAN_FRONTEND=noninteractive
   as_root apt-get update -qq >/dev/null &&
-    as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    as_root apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+
+# The sanitizers' runtimes and libFuzzer come in the compiler-rt package of the installed clang's
+# major version, so it is chosen once clang is there.
+install_missing_packages() {
+  local -a missing
+  mapfile -t missing < <(missing_packages "${W317_PACKAGES[@]}")
+  install_packages "${missing[@]}" || return 1
+  local runtime
+  runtime=libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev
+  mapfile -t missing < <(missing_packages "$runtime")
+  install_packages "${missing[@]}"
 }
 
 # Wine takes its code pages from the Unix locale: only under ja_JP.UTF-8 does cmd.exe read a

@@ -191,6 +191,9 @@ class ReemitRoundTrip : public ::testing::Test {
     g.OpenTempFile(PathToText(fs::path(W317_TEST_DATA) / "reemit" / "all_kinds.txt"));
     ExpectEveryKind(g);
     g.S_Init();
+    // Esc stops a re-emission; the round trip must not hear the keyboard of the desktop that the
+    // dialog tests share, where they press Esc while this runs under Wine.
+    g.EscPoll = [] { return false; };
     emit(g);
     const std::u16string out = PathToText(dir_ / "JWC_TEMP.TXT");
     ASSERT_TRUE(g.SaveTempFile(out));

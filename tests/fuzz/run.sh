@@ -1,38 +1,28 @@
 #!/usr/bin/env bash
-# Short fuzz runs for the test command: builds the fuzz targets with clang into build-fuzz, runs
-# each for about 30 seconds on a copy of its seed corpus (the repository stays untouched) and
-# prints PASS: or FAIL: per target. A finding is left in build-fuzz/findings/.
+# A short fuzz run of one target, for ctest: runs BUILD_DIR/bin/fuzz_TARGET for SECONDS on a copy
+# of its seed corpus (the repository stays untouched) and prints the executions it reached. A
+# finding is left in BUILD_DIR/findings/ and fails the run.
 #
-#   tests/fuzz/run.sh [BUILD_DIR [BUILD_WIN_DIR]]   (the arguments are not needed)
-#   FUZZ_SECONDS=N tests/fuzz/run.sh                 another duration per target
+#   tests/fuzz/run.sh BUILD_DIR TARGET SECONDS      TARGET: reader, run or numbers
 set -u
+BUILD=${1:?usage: tests/fuzz/run.sh BUILD_DIR TARGET SECONDS}
+TARGET=${2:?usage: tests/fuzz/run.sh BUILD_DIR TARGET SECONDS}
+SECONDS_TO_RUN=${3:?usage: tests/fuzz/run.sh BUILD_DIR TARGET SECONDS}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BUILD=$ROOT/build-fuzz
-SECONDS_PER_TARGET=${FUZZ_SECONDS:-30}
-
-if ! cmake -S "$ROOT/tests/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null ||
-  ! ninja -C "$BUILD" -j2; then
-  echo "FAIL: fuzz-build"
-  exit 1
-fi
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$BUILD/findings"
-status=0
-for target in reader run numbers; do
-  mkdir -p "$WORK/$target"
-  cp "$ROOT/tests/fuzz/corpus/$target/"* "$WORK/$target/"
-  dict=()
-  [ "$target" != numbers ] && dict=(-dict="$ROOT/tests/fuzz/exchange.dict")
-  if (cd "$WORK" && "$BUILD/bin/fuzz_$target" "${dict[@]}" -max_total_time="$SECONDS_PER_TARGET" \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$target-" \
-    "$WORK/$target") >"$WORK/$target.log" 2>&1; then
-    echo "PASS: fuzz_$target ($(sed -nE 's/^stat::number_of_executed_units: *//p' "$WORK/$target.log") runs)"
-  else
-    tail -n 30 "$WORK/$target.log"
-    echo "FAIL: fuzz_$target"
-    status=1
-  fi
-done
-exit $status
+mkdir -p "$BUILD/findings" "$WORK/corpus"
+cp "$ROOT/tests/fuzz/corpus/$TARGET/"* "$WORK/corpus/"
+dict=()
+[ "$TARGET" != numbers ] && dict=(-dict="$ROOT/tests/fuzz/exchange.dict")
+if (cd "$WORK" && "$BUILD/bin/fuzz_$TARGET" "${dict[@]}" -max_total_time="$SECONDS_TO_RUN" \
+  -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/findings/$TARGET-" \
+  "$WORK/corpus") >"$WORK/log" 2>&1; then
+  runs=$(sed -nE 's/^stat::number_of_executed_units: *//p' "$WORK/log")
+  echo "fuzz_$TARGET: $runs runs, no finding"
+else
+  tail -n 30 "$WORK/log"
+  echo "fuzz_$TARGET: a finding, in $BUILD/findings/"
+  exit 1
+fi

@@ -32,20 +32,12 @@ for f in "$W317" "$BATCH"; do
   [ -x "$f" ] || { fail "$(basename "$f") is built"; exit 1; }
 done
 
+. "$ROOT/tests/lib/xvfb.sh"
 TMP=$(mktemp -d)
-# -noreset: an X server resets when its last client leaves, which would drop the keys mapped
-# below and refuse connections for a moment between two xdotool calls.
-export DISPLAY=:92 LANG=C.UTF-8
-Xvfb :92 -screen 0 1024x768x24 -nolisten tcp -noreset >"$TMP/xvfb.log" 2>&1 &
-XVFB=$!
-trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null; rm -rf "$TMP"' EXIT
-for _ in $(seq 300); do
-  xdotool getmouselocation >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool getmouselocation >/dev/null 2>&1 || {
-  cat "$TMP/xvfb.log"
-  fail "Xvfb runs on $DISPLAY"
+export LANG=C.UTF-8
+trap 'xvfb_stop; rm -rf "$TMP"' EXIT
+xvfb_start 1024x768x24 "$TMP" || {
+  fail "Xvfb runs"
   exit 1
 }
 
@@ -89,9 +81,9 @@ folder() {
   cp -a "$dir" "$dir.orig"
 }
 
-# message_shown: a second window, the message box, appears within 5 seconds; sets MESSAGE.
+# message_shown: a second window, the message box, appears within 10 seconds; sets MESSAGE.
 message_shown() {
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     MESSAGE=$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | grep -vx "$WIN" | head -n 1)
     [ -n "$MESSAGE" ] && return 0
     sleep 0.1
@@ -103,6 +95,15 @@ message_shown() {
 dismiss() {
   xdotool windowfocus --sync "$MESSAGE"
   xdotool key Return
+}
+
+# message_gone: the message box has closed within 10 seconds.
+message_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | grep -qx "$MESSAGE" || return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # start_dialog [--no-writes] DIR [ARGS...]: starts the dialog there with ARGS and waits for its
@@ -117,7 +118,7 @@ start_dialog() {
     (cd "$1" && exec ./w317 "${@:2}") >"$1.log" 2>&1 &
   fi
   PID=$!
-  WIN=$(timeout 10 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
+  WIN=$(timeout 20 xdotool search --sync --onlyvisible --name "$TITLE" | head -n 1)
   [ -n "$WIN" ] && xdotool windowfocus --sync "$WIN"
 }
 
@@ -127,9 +128,9 @@ keys() {
   xdotool key --delay 40 "$@"
 }
 
-# ended: the dialog's process has ended within 10 seconds.
+# ended: the dialog's process has ended within 20 seconds.
 ended() {
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     kill -0 "$PID" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -248,7 +249,7 @@ keys Return
 check "a refused OK shows its message in a second window" message_shown
 check "a refused OK writes nothing" diff -r "$TMP/refused" "$TMP/refused.orig"
 dismiss
-sleep 0.5
+check "the message box closes" message_gone
 check "the dialog stays open after the message" test "$(windows)" = 1 -a -d "/proc/$PID"
 # The refusal moved the focus to the text-type list: Down chooses its first item, and OK passes.
 keys Down Return
@@ -303,12 +304,8 @@ folder full with-settings
 start_dialog --no-writes "$TMP/full"
 keys Return
 check "a failed save of the exchange file shows a message" message_shown
-FIRST=$MESSAGE
 dismiss
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | grep -qx "$FIRST" || break
-  sleep 0.1
-done
+check "the first message box closes" message_gone
 check "a failed save of the settings file shows a second message" message_shown
 dismiss
 check "the dialog closes after the messages" ended

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The Windows dialog w317.exe under Wine on a private Xvfb display, driven with xdotool.
+# The Windows dialog w317.exe under Wine on an Xvfb display, driven with xdotool.
 #
-#   tests/gui/win32.sh BUILD_DIR BUILD_WIN_DIR [SCREENSHOT.png]
+#   tests/gui/win32.sh BUILD_WIN_DIR [SCREENSHOT.png]
 #
-# BUILD_WIN_DIR holds bin/w317.exe and bin/w317-batch.exe; BUILD_DIR (the native build) is taken
-# for symmetry with the other GUI test and not needed here. With a third argument the dialog is
+# BUILD_WIN_DIR holds bin/w317.exe and bin/w317-batch.exe. With a second argument the dialog is
 # also photographed into that file (docs/w317-win32.png comes from here). Prints one PASS:/FAIL:
 # line per check; exits 1 on a failure.
+#
+# It runs in the prefix and on the display that the test command booted (tests/lib/wine.sh), or
+# in its own when run by itself. Two settings of the prefix change for the last cases (Wine's
+# own window frame, 144 dpi); they are set back to what they were before the script ends, and
+# the test command runs no other dialog test at the same time.
 #
 # How Wine behaves without a window manager, which the checks rely on:
 # - Wine leaves the window frame to the window manager, and there is none: the X window that
@@ -19,31 +23,27 @@
 #   ("Decorated"="N"); then the X window is the whole window, caption included.
 set -u
 
-BUILD_WIN_DIR=${2:?usage: win32.sh BUILD_DIR BUILD_WIN_DIR [SCREENSHOT.png]}
-SCREENSHOT=${3:-}
+BUILD_WIN_DIR=${1:?usage: win32.sh BUILD_WIN_DIR [SCREENSHOT.png]}
+SCREENSHOT=${2:-}
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 EXE=$BUILD_WIN_DIR/bin/w317.exe
 BATCH=$BUILD_WIN_DIR/bin/w317-batch.exe
 TITLE="w317－線長寸法線の作図"
 
+. "$ROOT/tests/lib/xvfb.sh"
+. "$ROOT/tests/lib/wine.sh"
 TMP=$(mktemp -d)
-export DISPLAY=:91 WINEPREFIX=$TMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-Xvfb :91 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
+# The registry lines that set the prefix's changed settings back.
+RESTORE=()
 cleanup() {
-  wineserver -k >/dev/null 2>&1
-  kill "$XVFB" 2>/dev/null
-  wait "$XVFB" 2>/dev/null
+  [[ ${#RESTORE[@]} -gt 0 ]] && wine_registry "${RESTORE[@]}"
+  wine_session_end
   rm -rf "$TMP"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-for _ in $(seq 50); do
-  xdotool getdisplaygeometry >/dev/null 2>&1 && break
-  sleep 0.1
-done
-if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  echo "FAIL: Xvfb runs on $DISPLAY"
+if ! wine_session_start "$TMP"; then
+  echo "FAIL: a display and a Wine prefix"
   exit 1
 fi
 
@@ -99,8 +99,8 @@ new_folder() {  # new_folder NAME [LEFT TOP]: w317.exe with an exchange file and
 
 windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null; }
 
-wait_windows() {  # wait_windows N: until N windows carry the title (10 s at most)
-  for _ in $(seq 100); do
+wait_windows() {  # wait_windows N: until N windows carry the title (30 s at most)
+  for _ in $(seq 300); do
     [[ $(windows | wc -l) -eq $1 ]] && return 0
     sleep 0.1
   done
@@ -125,16 +125,13 @@ start() {
   PID=$!
   wait_windows $(($(grep -c . <<<"$before") + 1)) || return 1
   WIN=$(windows | grep -vxF "${before:-none}" | head -n 1)
-  # Nothing gives the window the keyboard without a window manager: a click on the empty part of
-  # the bottom band activates it, as the user's first click would.
-  xdotool mousemove --window "$WIN" 400 385 click 1 2>/dev/null
-  sleep 0.5
+  wine_activate "$WIN"
 }
 
 keys() { xdotool key --window "$WIN" --delay 60 "$@" 2>/dev/null; }
 
-ended() {  # the program has ended (20 s at most; else it is stopped, for the next case)
-  for _ in $(seq 200); do
+ended() {  # the program has ended (30 s at most; else it is stopped, for the next case)
+  for _ in $(seq 300); do
     kill -0 "$PID" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -147,6 +144,20 @@ position() {
   xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
 }
 size() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Geometry: //p'; }
+moved_to() {  # moved_to X Y: until the window is at X, Y (10 s at most)
+  for _ in $(seq 100); do
+    [[ $(position) == "$1 $2" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+gone() {  # gone WINDOW: until WINDOW is no longer shown (10 s at most)
+  for _ in $(seq 100); do
+    windows | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
 
 # A text as Wine's trace of a message box shows it: printable ASCII as it is, every other UTF-16
 # unit as a \xxxx escape.
@@ -168,29 +179,6 @@ unchanged() {  # both files of DIR equal the fixtures in REF
   same "$1/JWC_TEMP.TXT" "$2/JWC_TEMP.TXT" && same "$1/w283.dat" "$2/w283.dat"
 }
 
-# ---- the prefix ----
-
-wineboot -i >/dev/null 2>&1
-wineserver -w
-# Fonts for the photograph: this Wine ships no Tahoma, so the window's and the system's fonts
-# are mapped to the installed Japanese IPA fonts, which hold the Latin letters as well.
-reg_file() {  # reg_file LINES...: loads registry lines (UTF-16, as regedit wants non-ASCII)
-  {
-    printf '\xFF\xFE'
-    printf '%s\r\n' "Windows Registry Editor Version 5.00" "" "$@" | iconv -f UTF-8 -t UTF-16LE
-  } >"$TMP/settings.reg"
-  wine regedit /S "$TMP/settings.reg" >/dev/null 2>&1
-  wineserver -w
-}
-for f in ipag.ttf ipagp.ttf; do
-  if [[ -f /usr/share/fonts/opentype/ipafont-gothic/$f ]]; then
-    cp "/usr/share/fonts/opentype/ipafont-gothic/$f" "$WINEPREFIX/drive_c/windows/Fonts/"
-  fi
-done
-reg_file '[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]' \
-  '"Tahoma"="IPAPGothic"' '"MS Shell Dlg"="IPAPGothic"' '"MS Shell Dlg 2"="IPAPGothic"' \
-  '"ＭＳ ゴシック"="IPAGothic"'
-
 # ---- (a) OK with restored settings: the same files as the headless run, but the position ----
 
 ok=$(new_folder ok 120 90)
@@ -209,7 +197,8 @@ frame_x=$((x0 - 120)) frame_y=$((y0 - 90))
 check "window placed at the stored position" test "$frame_x" -ge 0 -a "$frame_x" -le 20 \
   -a "$frame_y" -ge 0 -a "$frame_y" -le 60
 xdotool windowmove "$WIN" 300 200 2>/dev/null
-sleep 0.5
+# Wine reads the move before the keys that follow it: X delivers both in the order they happened.
+check "the window moves to 300, 200" moved_to 300 200
 keys alt+y
 check "Alt+Y closes the dialog" ended
 check "OK writes the exchange file the headless run writes" same "$ok/JWC_TEMP.TXT" \
@@ -293,8 +282,8 @@ check "a zero-length line still saves the settings" test "$(line "$zero" 25)" = 
 
 full=$(new_folder full 120 90)
 cp -r "$full" "$full.orig"
-# The server outlives the limited program, so that its own files stay writable.
-wineserver -p
+# The prefix's wineserver runs already, so the limit stays with the program and the server's own
+# files stay writable.
 start --no-writes "$full" WINEDEBUG=+msgbox
 keys Return
 check "OK with failing saves opens a message box" wait_windows 2
@@ -303,10 +292,7 @@ check "the first message is the exchange file's" grep -qF "L\"$expected" "$full/
 check "the message names the exchange file" grep -qF 'JWC_TEMP.TXT' "$full/stderr.txt"
 box=$(windows | grep -vx "$WIN")
 xdotool key --window "$box" Return 2>/dev/null
-for _ in $(seq 100); do
-  windows | grep -qx "$box" || break
-  sleep 0.1
-done
+check "the first message box closes" gone "$box"
 check "then a message box for the settings file" wait_windows 2
 expected=$(wine_escaped "設定を保存できませんでした。今回の設定は次回に引き継がれません。")
 check "the second message is the settings file's" grep -qF "L\"$expected" "$full/stderr.txt"
@@ -316,7 +302,6 @@ check "a failed save leaves no exchange file for the host to draw" test ! -e "$f
 check "a failed save keeps the previous settings" same "$full/w283.dat" "$full.orig/w283.dat"
 check "a failed save leaves no temporary file" test "$(ls -A "$full" | tr '\n' ' ')" = \
   "stderr.txt w283.dat w317.exe "
-wineserver -k
 
 # ---- (d) Tab walks the controls in their order ----
 
@@ -339,7 +324,14 @@ check "Tab order and Edit1's typing limit" test "$walked" = "$marks"
 
 # ---- the close box, in a frame that Wine draws; the photograph ----
 
-reg_file '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"="N"'
+FRAME_KEY='HKEY_CURRENT_USER\Software\Wine\X11 Driver'
+DPI_KEY='HKEY_CURRENT_USER\Control Panel\Desktop'
+if [[ $WINE_OWN = 0 ]]; then
+  mapfile -t RESTORE < <(wine_registry_now "$FRAME_KEY" Decorated &&
+    wine_registry_now "$DPI_KEY" LogPixels)
+  check "the prefix's frame and dpi settings are read" test ${#RESTORE[@]} -ge 2
+fi
+wine_registry "[$FRAME_KEY]" '"Decorated"="N"'
 closebox=$(new_folder closebox 20 20)
 cp -r "$closebox" "$closebox.orig"
 start "$closebox"
@@ -353,15 +345,25 @@ read -r w h <<<"$(size | tr x ' ')"
 xdotool mousemove --window "$WIN" $((w - 12)) 10 click 1 2>/dev/null
 check "the close box closes the dialog" ended
 check "the close box leaves both files untouched" unchanged "$closebox" "$closebox.orig"
-reg_file '[HKEY_CURRENT_USER\Software\Wine\X11 Driver]' '"Decorated"=-'
+wine_registry "[$FRAME_KEY]" '"Decorated"=-'
 
 # ---- (e) at 144 dpi the client area is 1.5 times the layout's ----
 
-reg_file '[HKEY_CURRENT_USER\Control Panel\Desktop]' '"LogPixels"=dword:00000090'
+wine_registry "[$DPI_KEY]" '"LogPixels"=dword:00000090'
 dpi=$(new_folder dpi)
 start "$dpi"
 check "client area at 144 dpi is 741 x 609" test "$(size)" = 741x609
 keys Escape
 ended
+
+# ---- the shared prefix as it was ----
+
+if [[ $WINE_OWN = 0 ]]; then
+  wine_registry "${RESTORE[@]}"
+  check "the prefix's frame and dpi settings are as they were" \
+    test "$(wine_registry_now "$FRAME_KEY" Decorated && wine_registry_now "$DPI_KEY" LogPixels)" = \
+    "$(printf '%s\n' "${RESTORE[@]}")"
+  RESTORE=()
+fi
 
 exit $FAILED

@@ -2,23 +2,24 @@
 # The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
 # is unpacked into a folder whose path holds a blank and Japanese characters; the host's
 # exchange file is written there; the launchers w317.bat and w317q.bat run through cmd.exe from
-# another current folder, and the dialog that they start is answered with xdotool on a private
-# Xvfb display.
+# another current folder, and the dialog that they start is answered with xdotool on an Xvfb
+# display.
 #
-#   tests/host/launcher.sh BUILD_DIR [BUILD_WIN_DIR]
+#   tests/host/launcher.sh BUILD_WIN_DIR
 #
-# BUILD_DIR holds bin/w317-batch (the reference run) and generated/Version.h (which zip to take
-# from dist/); BUILD_WIN_DIR is not needed. Prints one PASS:/FAIL: line per check; exits 1 on a
-# failure.
+# BUILD_WIN_DIR is the Windows build the zip was made from (scripts/package): its
+# bin/w317-batch.exe makes the reference runs, its generated/Version.h tells which zip to take
+# from dist/. Prints one PASS:/FAIL: line per check; exits 1 on a failure.
 #
 # On Japanese Windows cmd.exe reads a batch file in code page 932. Wine takes its code pages from
 # the Unix locale, so Wine runs here under ja_JP.UTF-8 (scripts/test generates it) in a prefix
-# made under that locale.
+# made under that locale: the one the test command booted (tests/lib/wine.sh), or its own when
+# run by itself.
 set -u
 
-BUILD=$(cd "${1:?usage: launcher.sh BUILD_DIR [BUILD_WIN_DIR]}" && pwd)
+BUILD=$(cd "${1:?usage: launcher.sh BUILD_WIN_DIR}" && pwd)
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
-BATCH=$BUILD/bin/w317-batch
+BATCH=$BUILD/bin/w317-batch.exe
 VERSION=$(sed -nE 's/^#define W317_VERSION "(.*)"$/\1/p' "$BUILD/generated/Version.h" 2>/dev/null)
 ZIP=$ROOT/dist/w317-$VERSION-windows-x64.zip
 # The dialog's caption begins with the program's name; xdotool's pattern cannot hold the rest.
@@ -44,28 +45,17 @@ if ! locale -a 2>/dev/null | grep -qixE 'ja_JP\.utf-?8'; then
   exit 1
 fi
 
+. "$ROOT/tests/lib/xvfb.sh"
+. "$ROOT/tests/lib/wine.sh"
 TMP=$(mktemp -d)
-export WINEPREFIX=$TMP/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$TMP/display" >/dev/null 2>&1 &
-XVFB=$!
 cleanup() {
-  ja wineserver -k >/dev/null 2>&1
-  kill "$XVFB" 2>/dev/null
-  wait "$XVFB" 2>/dev/null
+  wine_session_end
   rm -rf "$TMP"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-ja() { LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$@"; }
-
-for _ in $(seq 100); do
-  [[ -s $TMP/display ]] && break
-  sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$TMP/display")
-if ! xdotool getdisplaygeometry >/dev/null 2>&1; then
-  echo "FAIL: Xvfb runs"
+if ! wine_session_start "$TMP"; then
+  echo "FAIL: a display and a Wine prefix"
   exit 1
 fi
 
@@ -209,12 +199,9 @@ fresh_folder() {
 
 # ---- playing the CAD program ----
 
-ja wineboot -i >/dev/null 2>&1
-ja wineserver -w
-
 windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null; }
-wait_window() {  # until the dialog shows (15 s at most); sets WIN
-  for _ in $(seq 150); do
+wait_window() {  # until the dialog shows (30 s at most); sets WIN
+  for _ in $(seq 300); do
     WIN=$(windows | head -n 1)
     [[ -n $WIN ]] && return 0
     sleep 0.1
@@ -230,8 +217,8 @@ launch() {
     >"$TMP/cmd.log" 2>&1) &
   PID=$!
 }
-ended() {  # the launcher has ended (20 s at most; else it is stopped)
-  for _ in $(seq 200); do
+ended() {  # the launcher has ended (30 s at most; else it is stopped)
+  for _ in $(seq 300); do
     kill -0 "$PID" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -239,9 +226,14 @@ ended() {  # the launcher has ended (20 s at most; else it is stopped)
   return 1
 }
 answer() {  # answer KEY: gives the dialog the keyboard, as the user's first click would; the key
-  xdotool mousemove --window "$WIN" 400 385 click 1 2>/dev/null
-  sleep 0.5
-  xdotool key --window "$WIN" "$1" 2>/dev/null
+  wine_activate "$WIN" && xdotool key --window "$WIN" "$1" 2>/dev/null
+}
+gone() {  # gone WINDOW: until WINDOW is no longer shown (10 s at most)
+  for _ in $(seq 100); do
+    windows | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
 }
 same() { cmp -s "$1" "$2"; }
 only_these() {  # the folder holds exactly the files named (sorted)
@@ -254,14 +246,14 @@ REF=$TMP/reference
 mkdir "$REF"
 cp "$TMP/input.txt" "$REF/JWC_TEMP.TXT"
 cp "$TMP/input.dat" "$REF/w283.dat"
-"$BATCH" --folder "$REF" 2>"$TMP/batch.log"
+ja wine "$BATCH" --folder "$REF" 2>"$TMP/batch.log"
 rc=$?
 check "the reference run writes a dimension and new settings" \
   eval '[[ $rc -eq 0 ]] && ! same "$REF/JWC_TEMP.TXT" "$TMP/input.txt" &&
     ! same "$REF/w283.dat" "$TMP/input.dat"'
 launch
 check "Enter: the launcher starts the dialog" wait_window
-sleep 1
+# A launcher that did not wait would have ended as soon as w317.exe started, before its window.
 check "Enter: the launcher waits for the dialog" kill -0 "$PID"
 answer Return
 check "Enter: the dialog and the launcher end" ended
@@ -310,7 +302,7 @@ cp "$TMP/input.txt" "$FIRST/JWC_TEMP.TXT"
   printf '\xEF\xBB\xBF'
   printf '%s\r\n' 50 50 0 0 0
 } >"$FIRST/w283.dat"
-"$BATCH" --folder "$FIRST" 2>/dev/null
+ja wine "$BATCH" --folder "$FIRST" 2>/dev/null
 launch w317q.bat WINEDEBUG=+msgbox
 check "w317q.bat without settings: the dialog and a message appear" \
   eval 'wait_window && for _ in $(seq 100); do [[ $(windows | wc -l) -ge 2 ]] && break; sleep 0.1; done;
@@ -327,7 +319,7 @@ for w in $(windows); do
   [[ $size == 494x406 ]] && WIN=$w || BOX=$w
 done
 xdotool key --window "$BOX" Return 2>/dev/null
-sleep 0.5
+check "w317q.bat without settings: the message box closes" gone "$BOX"
 # The focus is on the text-type list: Down chooses its first item.
 answer Down
 xdotool key --window "$WIN" Return 2>/dev/null
