@@ -50,8 +50,6 @@ class TForm1 {
   void RunGaibuProc();
   void OpenDatFile();
   void SaveDatFile();
-  // The 28 lines of the settings file for the dialog's state and the run's context.
-  std::vector<std::u16string> SettingsLines();
 
   // The control state as the generator reads it.
   TDimSettings ReadSettings();
@@ -84,6 +82,8 @@ class TForm1 {
 
  private:
   void FillTextTypeList();
+  // The 28 lines of the settings file for the dialog's state and the run's context.
+  std::vector<std::u16string> SettingsLines();
   // Tells the user that `file` could not be saved: what is lost, the file and the system's reason.
   void ReportSaveFailure(const std::u16string& consequence, const std::u16string& file,
                          const std::u16string& reason);

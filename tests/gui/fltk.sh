@@ -14,19 +14,7 @@ BATCH=$BUILD/bin/w317-batch
 # Windows whose title begins with the program's name (xdotool's pattern cannot hold the
 # caption's Japanese part): the dialog, and while one is shown its message box.
 TITLE='^w317'
-FAILED=0
-
-pass() { echo "PASS: $1"; }
-fail() {
-  echo "FAIL: $1"
-  FAILED=1
-}
-# check NAME COMMAND...: one line per check.
-check() {
-  local name=$1
-  shift
-  if "$@"; then pass "$name"; else fail "$name"; fi
-}
+. "$ROOT/tests/lib/checks.sh"
 
 for f in "$W317" "$BATCH"; do
   [ -x "$f" ] || { fail "$(basename "$f") is built"; exit 1; }

@@ -47,17 +47,7 @@ if ! wine_session_start "$TMP"; then
   exit 1
 fi
 
-FAILED=0
-check() {  # check NAME CONDITION...: runs the condition, reports it
-  local name=$1
-  shift
-  if "$@"; then
-    echo "PASS: $name"
-  else
-    echo "FAIL: $name"
-    FAILED=1
-  fi
-}
+. "$ROOT/tests/lib/checks.sh"
 
 if [[ ! -f $EXE ]]; then
   echo "FAIL: $EXE exists"
@@ -147,13 +137,6 @@ size() { xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Geometry: //
 moved_to() {  # moved_to X Y: until the window is at X, Y (10 s at most)
   for _ in $(seq 100); do
     [[ $(position) == "$1 $2" ]] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-gone() {  # gone WINDOW: until WINDOW is no longer shown (10 s at most)
-  for _ in $(seq 100); do
-    windows | grep -qx "$1" || return 0
     sleep 0.1
   done
   return 1

@@ -25,17 +25,7 @@ ZIP=$ROOT/dist/w317-$VERSION-windows-x64.zip
 # The dialog's caption begins with the program's name; xdotool's pattern cannot hold the rest.
 TITLE='^w317'
 
-FAILED=0
-check() {  # check NAME COMMAND...: runs the command, reports it
-  local name=$1
-  shift
-  if "$@"; then
-    echo "PASS: $name"
-  else
-    echo "FAIL: $name"
-    FAILED=1
-  fi
-}
+. "$ROOT/tests/lib/checks.sh"
 
 for f in "$BATCH" "$ZIP"; do
   [[ -f $f ]] || { echo "FAIL: $f exists"; exit 1; }
@@ -227,13 +217,6 @@ ended() {  # the launcher has ended (30 s at most; else it is stopped)
 }
 answer() {  # answer KEY: gives the dialog the keyboard, as the user's first click would; the key
   wine_activate "$WIN" && xdotool key --window "$WIN" "$1" 2>/dev/null
-}
-gone() {  # gone WINDOW: until WINDOW is no longer shown (10 s at most)
-  for _ in $(seq 100); do
-    windows | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
 }
 same() { cmp -s "$1" "$2"; }
 only_these() {  # the folder holds exactly the files named (sorted)

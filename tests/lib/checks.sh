@@ -1,0 +1,27 @@
+# The checks of the shell tests: one line "PASS: name" or "FAIL: name" each, and FAILED set to 1
+# once one has failed (the script's exit status). Sourced by the dialog and host tests.
+
+FAILED=0
+
+pass() { echo "PASS: $1"; }
+fail() {
+  echo "FAIL: $1"
+  FAILED=1
+}
+
+# check NAME COMMAND...: runs the command and reports it as NAME.
+check() {
+  local name=$1
+  shift
+  if "$@"; then pass "$name"; else fail "$name"; fi
+}
+
+# gone WINDOW: waits until WINDOW no longer shows (10 s at most). The script defines `windows`,
+# which lists the windows it watches.
+gone() {
+  for _ in $(seq 100); do
+    windows | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
