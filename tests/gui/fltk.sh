@@ -116,16 +116,6 @@ keys() {
   xdotool key --delay 40 "$@"
 }
 
-# ended: the dialog's process has ended within 20 seconds.
-ended() {
-  for _ in $(seq 200); do
-    kill -0 "$PID" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill "$PID" 2>/dev/null
-  return 1
-}
-
 windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
 
 # line FILE N: line N (from 1) of a settings file, without its byte-order mark and CR.

@@ -120,15 +120,6 @@ start() {
 
 keys() { xdotool key --window "$WIN" --delay 60 "$@" 2>/dev/null; }
 
-ended() {  # the program has ended (30 s at most; else it is stopped, for the next case)
-  for _ in $(seq 300); do
-    kill -0 "$PID" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill "$PID" 2>/dev/null
-  return 1
-}
-
 # X position of the window as "x y"; see the frame note above.
 position() {
   xdotool getwindowgeometry "$WIN" 2>/dev/null | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'

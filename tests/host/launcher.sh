@@ -207,14 +207,6 @@ launch() {
     >"$TMP/cmd.log" 2>&1) &
   PID=$!
 }
-ended() {  # the launcher has ended (30 s at most; else it is stopped)
-  for _ in $(seq 300); do
-    kill -0 "$PID" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill "$PID" 2>/dev/null
-  return 1
-}
 answer() {  # answer KEY: gives the dialog the keyboard, as the user's first click would; the key
   wine_activate "$WIN" && xdotool key --window "$WIN" "$1" 2>/dev/null
 }

@@ -25,3 +25,14 @@ gone() {
   done
   return 1
 }
+
+# ended: the process PID has ended (30 s at most); one that has not is stopped, so that the next
+# case starts alone.
+ended() {
+  for _ in $(seq 300); do
+    kill -0 "$PID" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$PID" 2>/dev/null
+  return 1
+}
