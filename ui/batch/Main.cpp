@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kWritten = 0, kNotSaved = 3, kUsage = 64;
+constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
     "usage: w317-batch [--folder DIR] [--svg FILE] [--explain] | --help | --version\n"
@@ -36,9 +36,9 @@ int ExitStatus(TRunOutcome outcome) {
     case TRunOutcome::Written:
       return kWritten;
     case TRunOutcome::NothingToDraw:
-      return 1;
+      return kNothingToDraw;
     case TRunOutcome::Refused:
-      return 2;
+      return kRefused;
     case TRunOutcome::NotSaved:
       break;
   }
