@@ -1,6 +1,7 @@
 // The pending attribute of the list builders: the public setters of the w_ state that A_Line and
 // its siblings stamp on every entity they add. Out-of-range values are replaced, never refused,
 // so a builder always finds a usable attribute.
+#include "HostRules.h"
 #include "JwwGaibu.h"
 
 void TJGdata::A_LGrp(int lgrp) {
@@ -30,23 +31,12 @@ void TJGdata::A_Wid(int wid) {
 
 void TJGdata::A_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    // The host's own free text type brings its sizes and colour along.
-    if (mjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
-  }
+  TJwwMojisyu size{mw, mh, md, col};
+  ReplaceOutOfRangeTextType(*this, mjs, size);
   // The sizes are kept for a numbered type too; a later free type falls back on nothing else.
-  w_MjsW = mw;
-  w_MjsH = mh;
-  w_MjsD = md;
-  w_MjsC = col;
+  SetFreeSize(size);
   w_Mjs = mjs;
-  aCol = GetColorDisp(col);
+  aCol = GetColorDisp(size.col);
 }
 
 void TJGdata::A_Mbs(int mbs) {

@@ -7,51 +7,22 @@
 // with the caller's record.
 #include <cmath>
 
+#include "../helpers/Tolerances.h"
+#include "HostRules.h"
 #include "JwwGaibu.h"
 
 namespace {
 
-// Coincident points, zero radii and zero directions are decided on this absolute tolerance. It is
-// the double nearest 1e-10, so a value given as 1e-10 lies exactly on it (a radius of 1e-10 is
-// zero); differences of coordinates are taken in extended precision.
-constexpr double kTol = 1e-10;
-
+// Coincident points, zero radii and zero directions are decided on the double tolerance, so a
+// value given as 1e-10 lies exactly on it (a radius of 1e-10 is zero); differences of
+// coordinates are taken in extended precision.
 bool IsZero(long double v) {
-  return std::fabs(v) <= kTol;
+  return std::fabs(v) <= kTolDouble;
 }
 
 bool SamePoint(double x1, double y1, double x2, double y2) {
-  return std::fabs(static_cast<long double>(x2) - x1) < kTol &&
-         std::fabs(static_cast<long double>(y2) - y1) < kTol;
-}
-
-// Text type, base point and font of a new text: a numbered type brings the host's sizes and
-// colour; a free type (or any other number) uses the pending free sizes and colour.
-void SetTextType(TJwwEntText& t, const TJwwMojisyu (&types)[11], int mjs, double mw, double mh,
-                 double md, int col, int mbs, const std::u16string& font) {
-  t.cc = mbs;
-  t.cn = mjs;
-  if (mjs >= 1 && mjs <= 10) {
-    t.mw = types[mjs].mw;
-    t.mh = types[mjs].mh;
-    t.md = types[mjs].md;
-    t.att.Col = types[mjs].col;
-  } else {
-    t.mw = mw;
-    t.mh = mh;
-    t.md = md;
-    t.att.Col = col;
-  }
-  t.fo = font;
-}
-
-// The length of a dimension line as its text: rounded half up to 10 decimals in extended
-// precision, then written as a double.
-std::u16string LengthText(double lx1, double ly1, double lx2, double ly2) {
-  const double len = Distance(lx1, ly1, lx2, ly2);
-  const long double step = 1e-10L;
-  const long double rounded = std::trunc(len / step + 0.5L) * step;
-  return FloatToText(static_cast<double>(rounded));
+  return std::fabs(static_cast<long double>(x2) - x1) < kTolDouble &&
+         std::fabs(static_cast<long double>(y2) - y1) < kTolDouble;
 }
 
 void SetDisc(TJwwEntSldC& e, int color, double ax, double ay, double ar, double ah, double aka,
@@ -69,8 +40,8 @@ void SetDisc(TJwwEntSldC& e, int color, double ax, double ay, double ar, double 
 
 // A ring needs a positive inner radius below the outer one.
 bool ValidRing(double ar, double ah, double ari) {
-  return ar > kTol && ari > kTol &&
-         static_cast<long double>(ari) < ar - static_cast<long double>(kTol) && !IsZero(ah);
+  return ar > kTolDouble && ari > kTolDouble &&
+         static_cast<long double>(ari) < ar - static_cast<long double>(kTolDouble) && !IsZero(ah);
 }
 
 void SetRing(TJwwEntSldD& e, int color, double ax, double ay, double ar, double ah, double aka,
@@ -86,11 +57,15 @@ void SetRing(TJwwEntSldD& e, int color, double ax, double ay, double ar, double 
   e.ri = ari;
 }
 
-// The explicit forms: when the plain form added an element, that element takes the caller's
-// attribute record.
-template <typename T>
-void StampLast(std::vector<T>& list, int countBefore, int countAfter, const TJwwEntAttr& at) {
-  if (countAfter > countBefore) list[static_cast<size_t>(countAfter) - 1].att = at;
+// The explicit forms run the plain form `add` and give the element it added, if any, the caller's
+// attribute record. The record is copied first: it may be an element of the very list that the
+// new entity makes grow.
+template <typename T, typename Add>
+void Stamped(const TJwwEntAttr& at, std::vector<T>& list, const int& count, Add add) {
+  const TJwwEntAttr copy = at;
+  const int before = count;
+  add();
+  if (count > before) list[static_cast<size_t>(count) - 1].att = copy;
 }
 
 }  // namespace
@@ -126,7 +101,7 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, int acod) {
 }
 
 void TJGdata::A_Circle(double ax, double ay, double ar) {
-  if (ar <= kTol) return;
+  if (ar <= kTolDouble) return;
   TJwwEntCircle& e = AddEnt(kCircle, EntCirc, EntCircN);
   e.cx = ax;
   e.cy = ay;
@@ -135,7 +110,7 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
 
 void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
                     double aka) {
-  if (ar <= kTol) return;
+  if (ar <= kTolDouble) return;
   if (IsZero(ah)) ah = 1;
   TJwwEntArc& e = AddEnt(kArc, EntArc, EntArcN);
   e.cx = ax;
@@ -154,7 +129,7 @@ void TJGdata::A_Text(int ano, double ax1, double ay1, double ax2, double ay2,
   if (ano < 0 || ano > 9) ano = 0;
   TJwwEntText& e = AddEnt(kText, EntText, EntTextN);
   e.no = ano;
-  SetTextType(e, Mojisyu, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Mbs, w_Font);
+  SetPendingTextType(e);
   e.x1 = ax1;
   e.y1 = ay1;
   e.x2 = ax2;
@@ -166,7 +141,8 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
                     double tx2, double ty2, const std::u16string& m) {
   if (SamePoint(lx1, ly1, lx2, ly2)) return;
   if (IsZero(tx2) && IsZero(ty2)) return;
-  const std::u16string text = StripSpaces(m).empty() ? LengthText(lx1, ly1, lx2, ly2) : m;
+  const std::u16string text =
+      StripSpaces(m).empty() ? FloatToText(DimensionLength(lx1, ly1, lx2, ly2)) : m;
   TJwwEntDim& e = AddEnt(kDim, EntDim, EntDimN);
   SetEntAttr(e.lin.att);
   e.lin.x1 = lx1;
@@ -175,7 +151,7 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   e.lin.y2 = ly2;
   SetEntAttr(e.txt.att);
   e.txt.no = 2;  // a dimension's text is always a "cs" text
-  SetTextType(e.txt, Mojisyu, w_Mjs, w_MjsW, w_MjsH, w_MjsD, w_MjsC, w_Mbs, w_Font);
+  SetPendingTextType(e.txt);
   e.txt.x1 = tx1;
   e.txt.y1 = ty1;
   e.txt.x2 = tx2;
@@ -232,14 +208,14 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
 
 void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (ar <= kTol || IsZero(ah)) return;
+  if (ar <= kTolDouble || IsZero(ah)) return;
   if (acod != 0 && acod != 5 && acod != 100 && acod != -1) return;
   SetDisc(AddEnt(kSolidC, EntSldC, EntSldCN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
 
 void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
                        double ada, int acod) {
-  if (ar <= kTol || IsZero(ah)) return;
+  if (ar <= kTolDouble || IsZero(ah)) return;
   if (acod != 0 && acod != 100) return;
   SetDisc(AddEnt(kSolidE, EntSldE, EntSldEN), w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod);
 }
@@ -257,52 +233,32 @@ void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, d
 }
 
 // ---- Explicit forms: the caller's attribute record ----
-// The record is copied before the plain form runs: it may be an element of a list that the new
-// entity makes grow.
 
 void TJGdata::A_Line(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-  const TJwwEntAttr copy = at;
-  const int n = EntLineN;
-  A_Line(ax1, ay1, ax2, ay2);
-  StampLast(EntLine, n, EntLineN, copy);
+  Stamped(at, EntLine, EntLineN, [&] { A_Line(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Ten(const TJwwEntAttr& at, double ax, double ay) {
-  const TJwwEntAttr copy = at;
-  const int n = EntPntN;
-  A_Ten(ax, ay);
-  StampLast(EntPnt, n, EntPntN, copy);
+  Stamped(at, EntPnt, EntPntN, [&] { A_Ten(ax, ay); });
 }
 
 void TJGdata::A_Mark(const TJwwEntAttr& at, double ax, double ay, double abai, double aang,
                      int acod) {
-  const TJwwEntAttr copy = at;
-  const int n = EntMarkN;
-  A_Mark(ax, ay, abai, aang, acod);
-  StampLast(EntMark, n, EntMarkN, copy);
+  Stamped(at, EntMark, EntMarkN, [&] { A_Mark(ax, ay, abai, aang, acod); });
 }
 
 void TJGdata::A_Circle(const TJwwEntAttr& at, double ax, double ay, double ar) {
-  const TJwwEntAttr copy = at;
-  const int n = EntCircN;
-  A_Circle(ax, ay, ar);
-  StampLast(EntCirc, n, EntCircN, copy);
+  Stamped(at, EntCirc, EntCircN, [&] { A_Circle(ax, ay, ar); });
 }
 
 void TJGdata::A_Arc(const TJwwEntAttr& at, double ax, double ay, double ar, double asa, double aea,
                     double ah, double aka) {
-  const TJwwEntAttr copy = at;
-  const int n = EntArcN;
-  A_Arc(ax, ay, ar, asa, aea, ah, aka);
-  StampLast(EntArc, n, EntArcN, copy);
+  Stamped(at, EntArc, EntArcN, [&] { A_Arc(ax, ay, ar, asa, aea, ah, aka); });
 }
 
 void TJGdata::A_Text(const TJwwEntAttr& at, int ano, double ax1, double ay1, double ax2, double ay2,
                      const std::u16string& am) {
-  const TJwwEntAttr copy = at;
-  const int n = EntTextN;
-  A_Text(ano, ax1, ay1, ax2, ay2, am);
-  StampLast(EntText, n, EntTextN, copy);
+  Stamped(at, EntText, EntTextN, [&] { A_Text(ano, ax1, ay1, ax2, ay2, am); });
 }
 
 void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, double ly2,
@@ -316,63 +272,42 @@ void TJGdata::A_Dim(const TJwwEntAttr& at, double lx1, double ly1, double lx2, d
   e.lin.att = copy;
   e.txt.att = copy;
   // A numbered text type keeps its own colour; only a free type takes the caller's.
-  if (e.txt.cn >= 1 && e.txt.cn <= 10) e.txt.att.Col = Mojisyu[e.txt.cn].col;
+  if (IsNumberedTextType(e.txt.cn)) e.txt.att.Col = Mojisyu[e.txt.cn].col;
 }
 
 void TJGdata::A_Solid2(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSld2N;
-  A_Solid2(ax1, ay1, ax2, ay2);
-  StampLast(EntSld2, n, EntSld2N, copy);
+  Stamped(at, EntSld2, EntSld2N, [&] { A_Solid2(ax1, ay1, ax2, ay2); });
 }
 
 void TJGdata::A_Solid3(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSld3N;
-  A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
-  StampLast(EntSld3, n, EntSld3N, copy);
+  Stamped(at, EntSld3, EntSld3N, [&] { A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3); });
 }
 
 void TJGdata::A_Solid4(const TJwwEntAttr& at, double ax1, double ay1, double ax2, double ay2,
                        double ax3, double ay3, double ax4, double ay4) {
-  const TJwwEntAttr copy = at;
-  const int n3 = EntSld3N;
-  const int n4 = EntSld4N;
-  A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
   // A reduced solid is a triangle; the record goes to whichever solid was added.
-  StampLast(EntSld3, n3, EntSld3N, copy);
-  StampLast(EntSld4, n4, EntSld4N, copy);
+  Stamped(at, EntSld3, EntSld3N, [&] {
+    Stamped(at, EntSld4, EntSld4N, [&] { A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4); });
+  });
 }
 
 void TJGdata::A_SolidC(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int acod) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSldCN;
-  A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
-  StampLast(EntSldC, n, EntSldCN, copy);
+  Stamped(at, EntSldC, EntSldCN, [&] { A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidD(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, int acod) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSldEN;
-  A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
-  StampLast(EntSldE, n, EntSldEN, copy);
+  Stamped(at, EntSldE, EntSldEN, [&] { A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod); });
 }
 
 void TJGdata::A_SolidO(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSldON;
-  A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
-  StampLast(EntSldO, n, EntSldON, copy);
+  Stamped(at, EntSldO, EntSldON, [&] { A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari); });
 }
 
 void TJGdata::A_SolidG(const TJwwEntAttr& at, double ax, double ay, double ar, double ah,
                        double aka, double asa, double ada, double ari) {
-  const TJwwEntAttr copy = at;
-  const int n = EntSldGN;
-  A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
-  StampLast(EntSldG, n, EntSldGN, copy);
+  Stamped(at, EntSldG, EntSldGN, [&] { A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari); });
 }

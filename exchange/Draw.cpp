@@ -10,22 +10,22 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "../helpers/Tolerances.h"
+#include "HostRules.h"
 #include "JwwGaibu.h"
 
 namespace {
-constexpr long double kTol = 1e-10L;
-
 bool SamePoint(double x1, double y1, double x2, double y2) {
-  return std::fabs(static_cast<long double>(x1) - x2) < kTol &&
-         std::fabs(static_cast<long double>(y1) - y2) < kTol;
+  return std::fabs(static_cast<long double>(x1) - x2) < kTolExtended &&
+         std::fabs(static_cast<long double>(y1) - y2) < kTolExtended;
 }
 
 bool ZeroRadius(double r) {
-  return static_cast<long double>(r) <= kTol;
+  return static_cast<long double>(r) <= kTolExtended;
 }
 
 bool ZeroValue(double h) {
-  return std::fabs(static_cast<long double>(h)) <= kTol;
+  return std::fabs(static_cast<long double>(h)) <= kTolExtended;
 }
 
 bool ZeroVector(double x, double y) {
@@ -35,7 +35,7 @@ bool ZeroVector(double x, double y) {
 // A ring needs a real inner radius clearly inside the outer one.
 bool RingOk(double r, double h, double ri) {
   return !ZeroRadius(r) && !ZeroValue(h) && !ZeroRadius(ri) &&
-         static_cast<long double>(ri) < static_cast<long double>(r) - kTol;
+         static_cast<long double>(ri) < static_cast<long double>(r) - kTolExtended;
 }
 
 bool Finite(std::initializer_list<double> values) {
@@ -61,19 +61,6 @@ std::u16string Numbers(std::initializer_list<double> values) {
   return s;
 }
 
-const char16_t* TextCode(int no) {
-  static const char16_t* const kCodes[10] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                             u"cp", u"ct", u"ck", u"cz", u"c2"};
-  return (no >= 1 && no <= 9) ? kCodes[no] : kCodes[0];
-}
-
-// The length of a dimension line for its default text: rounded half up to whole multiples of
-// 1e-10 so that binary noise of the distance does not show in the drawing.
-double RoundedLength(double lx1, double ly1, double lx2, double ly2) {
-  const double len = Distance(lx1, ly1, lx2, ly2);
-  const long double steps = std::trunc(static_cast<long double>(len) / 1e-10L + 0.5L);
-  return static_cast<double>(steps * 1e-10L);
-}
 }  // namespace
 
 void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
@@ -138,7 +125,7 @@ void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h
 void TJGdata::S_Text(int no, double x1, double y1, double x2, double y2, const std::u16string& m) {
   if (!Finite({x1, y1, x2, y2}) || ZeroVector(x2, y2) || StripSpaces(m).empty()) return;
   // The quote ends the reader's field splitting, so m goes out as it is, blanks included.
-  SendMem(TextCode(no) + Fields({x1, y1, x2, y2}) + u" \"" + m);
+  SendMem(std::u16string(TextCodeOfKind(no)) + Fields({x1, y1, x2, y2}) + u" \"" + m);
 }
 
 void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -147,7 +134,7 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
   if (SamePoint(lx1, ly1, lx2, ly2) || ZeroVector(tx2, ty2)) return;
   std::u16string t = m;
   if (StripSpaces(m).empty()) {
-    const double len = RoundedLength(lx1, ly1, lx2, ly2);
+    const double len = DimensionLength(lx1, ly1, lx2, ly2);
     // Far-apart points can overflow the distance itself.
     if (!std::isfinite(len)) return;
     t = FloatToText(len);

@@ -142,6 +142,18 @@ enum TJwwKind : int {
 // "<ＭＳ ゴシック>": the host's default font; the blank is U+0020.
 inline constexpr char16_t kJwwDefaultFont[] = u"<\uFF2D\uFF33 \u30B4\u30B7\u30C3\u30AF>";
 
+// The attributes in force before any record names them: the host's current attributes (Cur...)
+// of a fresh object, and the writer's state (w_...) after S_Init. The fonts differ: the host's
+// current font starts empty, the writer's as kJwwDefaultFont.
+inline constexpr int kInitialLGrp = 0;
+inline constexpr int kInitialLay = 0;
+inline constexpr int kInitialCol = 1;
+inline constexpr int kInitialLtp = 1;
+inline constexpr int kInitialWid = 0;
+inline constexpr int kInitialMjs = 1;
+// The free text size: width 2, height 2, spacing 0, colour 1.
+inline constexpr TJwwMojisyu kInitialFreeSize{2, 2, 0, 1};
+
 // Empties a list and gives its storage back (assigning {} would keep the capacity).
 template <typename T>
 void ReleaseList(std::vector<T>& list) {
@@ -382,6 +394,14 @@ class TJGdata {
   T& AddEnt(int yn, std::vector<T>& list, int& count);
   // Clears the one-entity attribute state after an entity record.
   void ResetAfterEntity(bool plainLine);
+  // A new text's kind of base point, text type with its sizes and colour, and font: the pending
+  // ones of the w_ state.
+  void SetPendingTextType(TJwwEntText& t) const;
+  // The free text size of the host's current text type (CurMjsW, CurMjsH, CurMjsD, CurMjsC),
+  // and the one in force for the next text (w_MjsW, w_MjsH, w_MjsD, w_MjsC).
+  void SetCurFreeSize(const TJwwMojisyu& size);
+  void SetFreeSize(const TJwwMojisyu& size);
+  TJwwMojisyu FreeSize() const { return {w_MjsW, w_MjsH, w_MjsD, w_MjsC}; }
 
   bool w_FlgLGrp = true, w_FlgLay = true, w_FlgCol = true, w_FlgLtp = true, w_FlgWid = true,
        w_FlgMjs = true, w_FlgMbs = true, w_FlgFont = true, w_FlgPCol = true, w_FlgSCol = true;

@@ -1,5 +1,6 @@
 // The exchange object's state: initial values, the entity index, attribute records and the
 // colour tables.
+#include "HostRules.h"
 #include "JwwGaibu.h"
 
 TJGdata::TJGdata() {
@@ -20,13 +21,13 @@ void TJGdata::DataInit() {
   for (TJwwMojisyu& m : Mojisyu) m = TJwwMojisyu{3, 3, 0, 2};
   Zusun = false;
   AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0;
-  CurLGrp = CurLay = 0;
-  CurCol = CurLtp = 1;
-  CurWid = 0;
-  CurMjs = 1;
-  CurMjsW = CurMjsH = 2;
-  CurMjsD = 0;
-  CurMjsC = 1;
+  CurLGrp = kInitialLGrp;
+  CurLay = kInitialLay;
+  CurCol = kInitialCol;
+  CurLtp = kInitialLtp;
+  CurWid = kInitialWid;
+  CurMjs = kInitialMjs;
+  SetCurFreeSize(kInitialFreeSize);
   CurFont.clear();
   LGrpStat.assign(16, 0);
   LGrpName.assign(16, std::u16string());
@@ -73,6 +74,27 @@ void TJGdata::DataFree() {
   ReleaseList(EntSldG);
   ReleaseList(t_Mem);
   ReleaseList(t_PLine);
+}
+
+void TJGdata::SetCurFreeSize(const TJwwMojisyu& size) {
+  CurMjsW = size.mw;
+  CurMjsH = size.mh;
+  CurMjsD = size.md;
+  CurMjsC = size.col;
+}
+
+void TJGdata::SetFreeSize(const TJwwMojisyu& size) {
+  w_MjsW = size.mw;
+  w_MjsH = size.mh;
+  w_MjsD = size.md;
+  w_MjsC = size.col;
+}
+
+void TJGdata::SetPendingTextType(TJwwEntText& t) const {
+  t.cc = w_Mbs;
+  t.cn = w_Mjs;
+  ApplyTextType(t, Mojisyu, FreeSize());
+  t.fo = w_Font;
 }
 
 void TJGdata::SetEntNo(int a_yn, int a_no) {

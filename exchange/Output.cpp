@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "HostRules.h"
 #include "JwwGaibu.h"
 
 namespace {
@@ -29,13 +30,13 @@ std::u16string HexText(int value) {
 void TJGdata::S_Init() {
   w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
   w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
-  w_LGrp = w_Lay = 0;
-  w_Col = w_Ltp = 1;
-  w_Wid = 0;
-  w_Mjs = 1;
-  w_MjsW = w_MjsH = 2;
-  w_MjsD = 0;
-  w_MjsC = 1;
+  w_LGrp = kInitialLGrp;
+  w_Lay = kInitialLay;
+  w_Col = kInitialCol;
+  w_Ltp = kInitialLtp;
+  w_Wid = kInitialWid;
+  w_Mjs = kInitialMjs;
+  SetFreeSize(kInitialFreeSize);
   w_Mbs = 0;
   w_Font = kJwwDefaultFont;
   w_PtCol = 1;
@@ -105,26 +106,18 @@ void TJGdata::S_Wid(int wid) {
 
 void TJGdata::S_Mjs(int mjs, double mw, double mh, double md, int col, int mode) {
   if (mode == 1) col = GetColorItems(col);
-  if (mjs < 0 || mjs > 10) {
-    mjs = CurMjs;
-    if (CurMjs == 0) {
-      mw = CurMjsW;
-      mh = CurMjsH;
-      md = CurMjsD;
-      col = CurMjsC;
-    }
+  TJwwMojisyu size{mw, mh, md, col};
+  ReplaceOutOfRangeTextType(*this, mjs, size);
+  if (mjs == 0 && !(std::isfinite(size.mw) && std::isfinite(size.mh) && std::isfinite(size.md))) {
+    return;
   }
-  if (mjs == 0 && !(std::isfinite(mw) && std::isfinite(mh) && std::isfinite(md))) return;
-  const bool freeChanged =
-      mjs == 0 && (mw != w_MjsW || mh != w_MjsH || md != w_MjsD || col != w_MjsC);
+  const bool freeChanged = mjs == 0 && (size.mw != w_MjsW || size.mh != w_MjsH ||
+                                        size.md != w_MjsD || size.col != w_MjsC);
   if (!w_FlgMjs && mjs == w_Mjs && !freeChanged) return;
   if (mjs == 0) {
-    SendMem(u"cn0 " + FloatToText(mw) + u" " + FloatToText(mh) + u" " + FloatToText(md) + u" " +
-            FloatToText(static_cast<double>(col)));
-    w_MjsW = mw;
-    w_MjsH = mh;
-    w_MjsD = md;
-    w_MjsC = col;
+    SendMem(u"cn0 " + FloatToText(size.mw) + u" " + FloatToText(size.mh) + u" " +
+            FloatToText(size.md) + u" " + FloatToText(static_cast<double>(size.col)));
+    SetFreeSize(size);
   } else {
     // Also for a number the host itself sent outside 1..10: it gets back what it gave.
     SendMem(u"cn" + IntToText(mjs));

@@ -320,23 +320,14 @@ void TTempReader::TextType(TJGdata& g, const TLineFields& f) {
   const int v = ValueAfter(f, 2);
   // Type 0 is a free size whose width, height, spacing and colour follow.
   const bool freeSize = v == 0 && f.N() >= 5;
+  const TJwwMojisyu size{f.F(1), f.F(2), f.F(3), f.I(4)};
   if (g.w_FlgMjs) {
     g.CurMjs = v;
-    if (freeSize) {
-      g.CurMjsW = f.F(1);
-      g.CurMjsH = f.F(2);
-      g.CurMjsD = f.F(3);
-      g.CurMjsC = f.I(4);
-    }
+    if (freeSize) g.SetCurFreeSize(size);
     g.w_FlgMjs = false;
   }
   g.w_Mjs = v;
-  if (freeSize) {
-    g.w_MjsW = f.F(1);
-    g.w_MjsH = f.F(2);
-    g.w_MjsD = f.F(3);
-    g.w_MjsC = f.I(4);
-  }
+  if (freeSize) g.SetFreeSize(size);
   g.w_CrvFl = false;
 }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "../helpers/Tolerances.h"
+#include "HostRules.h"
 #include "JwwGaibu.h"
 #include "LineFields.h"
 #include "TempReader.h"
@@ -20,19 +22,8 @@ TPoint SolidPoint(const TLineFields& f, int k) {
   return {f.F(2 * k - 1), f.F(2 * k)};
 }
 
-// Solids fold coincident corners with a tighter tolerance than the rest of the program.
 bool Same(const TPoint& a, const TPoint& b) {
-  return std::fabs(a.x - b.x) <= 1e-12 && std::fabs(a.y - b.y) <= 1e-12;
-}
-
-// The text kind: the keyword's place in "ch", "cv", "cs", "cr", "co", "cp", "ct", "ck", "cz", "c2".
-int TextKind(std::u16string_view key) {
-  static constexpr std::u16string_view kKeys[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                                  u"cp", u"ct", u"ck", u"cz", u"c2"};
-  for (int k = 0; k < 10; ++k) {
-    if (kKeys[k] == key) return k;
-  }
-  return 0;
+  return std::fabs(a.x - b.x) <= kSolidCornerTol && std::fabs(a.y - b.y) <= kSolidCornerTol;
 }
 
 }  // namespace
@@ -87,31 +78,16 @@ void TTempReader::Arc(TJGdata& g, const TLineFields& f) {
 
 void TTempReader::FillText(TJGdata& g, TJwwEntText& t, int no, const TLineFields& f) {
   t.no = no;
-  t.cc = g.w_Mbs;
-  t.cn = g.w_Mjs;
-  // A text type 1 to 10 gives sizes and colour; any other number means the free size.
-  if (t.cn >= 1 && t.cn <= 10) {
-    const TJwwMojisyu& m = g.Mojisyu[t.cn];
-    t.mw = m.mw;
-    t.mh = m.mh;
-    t.md = m.md;
-    t.att.Col = m.col;
-  } else {
-    t.mw = g.w_MjsW;
-    t.mh = g.w_MjsH;
-    t.md = g.w_MjsD;
-    t.att.Col = g.w_MjsC;
-  }
+  g.SetPendingTextType(t);
   t.x1 = f.F(1);
   t.y1 = f.F(2);
   t.x2 = f.F(3);
   t.y2 = f.F(4);
-  t.fo = g.w_Font;
   t.st = f[5];
 }
 
 void TTempReader::Text(TJGdata& g, const TLineFields& f) {
-  const int no = TextKind(f[0]);
+  const int no = TextKindOfCode(f[0]);
   if (no == 2 && g.w_DimFl) {
     // The "cs" text completes an open dimension with the line kept for it.
     TJwwEntDim& d = g.AddEnt(kDim, g.EntDim, g.EntDimN);

@@ -6,6 +6,7 @@
 
 #include "../helpers/MyFunc.h"
 #include "../helpers/platform/Platform.h"
+#include "HostRules.h"
 #include "LineFields.h"
 
 namespace {
@@ -48,10 +49,6 @@ const TCode kCodes[] = {
     {u"so", false, "a circular solid"},
     {u"sg", false, "a circular solid"},
 };
-
-// The text codes of the ten text kinds; "cs" is the one the dimension tool writes.
-const std::u16string_view kTextCodes[] = {u"ch", u"cv", u"cs", u"cr", u"co",
-                                          u"cp", u"ct", u"ck", u"cz", u"c2"};
 
 std::string Number(const TLineFields& f, int k) {
   return EncodeUtf8(f[k]);

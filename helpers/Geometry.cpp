@@ -4,16 +4,13 @@
 
 #include "ExtendedTrig.h"
 #include "MyFunc.h"
+#include "Tolerances.h"
 
 namespace {
 
 // The extended value nearest to 3.14159265358979/180.
 constexpr long double kDegToRad = 3.14159265358979L / 180.0L;
 constexpr long double kFullTurn = 6.28318530717958L;
-// The tolerances are the doubles written 1e-10 and 1e-14, so that a difference read as "1e-10"
-// lies on the included bound.
-constexpr double kSame = 1e-10;
-constexpr double kNoDirection = 1e-14;
 // Beyond this magnitude the angle is first reduced exactly, so that adding or subtracting 360
 // always terminates (callers pass angles within a few turns).
 constexpr double kManyTurns = 360.0 * 1024;
@@ -49,7 +46,7 @@ double NormalizeDeg(double angle) {
   while (angle < 0) angle = static_cast<double>(angle + 360.0L);
   while (angle >= 360) angle = static_cast<double>(angle - 360.0L);
   const long double magnitude = std::fabs(static_cast<long double>(angle));
-  if (magnitude <= kSame || std::fabs(magnitude - 360) <= kSame) return 0;
+  if (magnitude <= kTolDouble || std::fabs(magnitude - 360) <= kTolDouble) return 0;
   return angle;
 }
 
@@ -60,5 +57,5 @@ double Distance(double x1, double y1, double x2, double y2) {
 }
 
 bool IsSame(double a, double b) {
-  return std::fabs(static_cast<long double>(a) - b) <= kSame;
+  return std::fabs(static_cast<long double>(a) - b) <= kTolDouble;
 }

@@ -16,6 +16,9 @@
 // follow. Decoding the pieces one after the other therefore gives exactly the text of decoding
 // them joined. Malformed sequences become U+FFFD; decoding never stops early.
 size_t DecodeUtf8(std::string_view bytes, bool last, std::u16string& out);
+// Length of a UTF-8 sequence from its lead byte and the allowed range of its second byte (which
+// excludes overlong forms, surrogates and values above U+10FFFF); 0 for a byte that cannot lead.
+int Utf8Lead(unsigned char b, unsigned char& low, unsigned char& high);
 size_t DecodeUtf16(std::string_view bytes, bool bigEndian, bool last, std::u16string& out);
 // Code page 932 (one per platform). The platform converters differ in a few one-way mappings;
 // EncodeAnsi keeps only the characters that decode back to themselves.

@@ -26,8 +26,8 @@ void AppendCodePoint(std::u16string& out, char32_t c) {
   }
 }
 
-// Length of a UTF-8 sequence from its lead byte and the allowed range of its second byte (which
-// excludes overlong forms, surrogates and values above U+10FFFF); 0 for a byte that cannot lead.
+}  // namespace
+
 int Utf8Lead(unsigned char b, unsigned char& low, unsigned char& high) {
   low = 0x80;
   high = 0xBF;
@@ -44,8 +44,6 @@ int Utf8Lead(unsigned char b, unsigned char& low, unsigned char& high) {
   }
   return 0;
 }
-
-}  // namespace
 
 size_t DecodeUtf8(std::string_view bytes, bool last, std::u16string& out) {
   out.reserve(out.size() + bytes.size());

@@ -17,22 +17,9 @@ bool IsEscape(char16_t c) {
 size_t ValidSequence(std::string_view s, size_t i) {
   const unsigned char b = static_cast<unsigned char>(s[i]);
   if (b < 0x80) return 1;
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (b >= 0xC2 && b <= 0xDF) {
-    length = 2;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    length = 3;
-    if (b == 0xE0) low = 0xA0;
-    if (b == 0xED) high = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    length = 4;
-    if (b == 0xF0) low = 0x90;
-    if (b == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
+  unsigned char low, high;
+  const size_t length = static_cast<size_t>(Utf8Lead(b, low, high));
+  if (length == 0 || i + length > s.size()) return 0;
   for (size_t k = 1; k < length; ++k) {
     const unsigned char t = static_cast<unsigned char>(s[i + k]);
     if (t < (k == 1 ? low : 0x80) || t > (k == 1 ? high : 0xBF)) return 0;
