@@ -13,7 +13,7 @@
 #include <numbers>
 
 #include "helpers/platform/Platform.h"
-#include "tool/Unit1.h"
+#include "tool/Generator.h"
 
 namespace {
 
@@ -187,8 +187,9 @@ std::string CaptionOnly(std::u16string_view message) {
 
 // The line the run measured, at the current layer group's scale as the generator measures it.
 void DrawMeasuredLine(const TJGdata& env, TPicture& pic) {
-  double x1, y1, x2, y2;
-  if (MeasuredLine(env, x1, y1, x2, y2)) pic.Line(x1, y1, x2, y2, "measured");
+  if (const std::optional<TSegment> line = MeasuredLine(env)) {
+    pic.Line(line->p1.x, line->p1.y, line->p2.x, line->p2.y, "measured");
+  }
 }
 
 void DrawText(const TJGdata& host, const TJwwEntText& t, TPicture& pic) {

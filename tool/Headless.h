@@ -20,7 +20,7 @@ struct THeadlessRun {
   // the records the run wrote for the host (none when it drew nothing).
   std::unique_ptr<TJGdata> model;
   // What the records draw, as the generator wrote them (TForm1::RecordRoles).
-  std::vector<TForm1::TRecordRole> roles;
+  TRecordRoles roles;
   // The lines of the settings file the run saved (none after a refusal).
   std::vector<std::u16string> settings;
 };

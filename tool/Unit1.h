@@ -9,6 +9,7 @@
 
 #include "../exchange/JwwGaibu.h"
 #include "DimSettings.h"
+#include "Generator.h"
 #include "Layout.h"
 #include "View.h"
 
@@ -21,10 +22,6 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
-
-// The line the run measures (EntLine[0]) at the current layer group's scale, as the generator
-// measures it. False when the model holds no line.
-bool MeasuredLine(const TJGdata& g, double& x1, double& y1, double& x2, double& y2);
 
 // What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).
@@ -66,13 +63,9 @@ class TForm1 {
   bool ZeroLength = false;
   // The exchange file or the settings file could not be saved; the message naming it was shown.
   bool SaveFailed = false;
-  // What the records of the output buffer draw: each entry holds from its first record up to the
-  // next entry's (the last run of the generator; empty when it wrote nothing).
-  struct TRecordRole {
-    int first;
-    const char* role;
-  };
-  std::vector<TRecordRole> RecordRoles;
+  // What the records of the output buffer draw (the last run of the generator; empty when it
+  // wrote nothing).
+  TRecordRoles RecordRoles;
   // The lines the last SaveDatFile wrote (also when the file could not be saved).
   std::vector<std::u16string> SavedSettings;
   // Closing hands JG over to KeptJG instead of freeing it: the headless run reports what was read

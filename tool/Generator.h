@@ -1,0 +1,101 @@
+// The dimension generator in two steps. The plan step computes every value that one dimension
+// writes and touches nothing; the write step turns a plan into output commands of an exchange
+// object. A run plans all its dimensions first, so a run that has nothing to draw writes nothing,
+// and the same plans can be written into another exchange object than the dialog's (the
+// preview).
+//
+// Arithmetic: every named value of the algorithm (S, t, G, F, g, R, P1, P2, P, A, Q2, Q, D1, D2,
+// L, n, W, H, D, C, v, w, U, a, b, ox, oy, T, V1, V2, r, K, E and the wing ends) is a double; the
+// expressions that produce them are evaluated in long double from their double inputs and
+// rounded once, when stored or passed as a double argument. The generator's own sines and
+// cosines take their radians with the full-precision pi; the geometry helpers use their own
+// 15-digit pi.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../exchange/JwwGaibu.h"
+#include "DimSettings.h"
+
+struct TPoint {
+  double x = 0, y = 0;
+};
+
+struct TSegment {
+  TPoint p1, p2;
+};
+
+// One end marker: where it stands, where it points, and what it draws.
+struct TMarkerPlan {
+  int kind = 0;
+  TPoint at;     // D1 or D2
+  double K = 0;  // the marker's direction
+  bool extend = false;
+  TPoint E;  // end of the extension past a reversed marker
+  TPoint wing1, wing2;
+};
+
+// Every value one line-length dimension writes.
+struct TDimPlan {
+  TPoint D1, D2;
+  bool extLines = false;
+  TPoint ext[2][2];  // start and end extension line, each from its first to its second point
+  int n = 0;
+  double W = 0, H = 0, D = 0;
+  int C = 0;
+  std::u16string text;
+  TPoint T;
+  double dirX = 0, dirY = 0;
+  TMarkerPlan start, end;
+};
+
+// Why a line gives no dimension.
+enum class TNoDimension {
+  None,        // it does: the plan is complete
+  NoLine,      // there is no line to measure
+  ZeroLength,  // the dimension would be of length 0
+  NotFinite,   // a value of the dimension would not be finite
+};
+
+// `line` at the current layer group's scale, as the generator measures it: its coordinates times
+// the current group's scale over its own group's scale.
+TSegment LineAtCurrentScale(const TJGdata& g, const TJwwEntLine& line);
+// The line the single run measures (EntLine[0]) at the current scale; none without a line.
+std::optional<TSegment> MeasuredLine(const TJGdata& g);
+
+// The plan step: the dimension of `line` (already at the current scale) through point `P`, with
+// the settings `s` and the model's scales, text types and current attributes.
+TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line, TPoint P,
+                           const TDimSettings& s, TDimPlan& plan);
+
+// What the records of an output buffer draw: each entry holds from its first record up to the
+// next entry's.
+struct TRecordRole {
+  int first;
+  const char* role;
+};
+using TRecordRoles = std::vector<TRecordRole>;
+
+// The write step: one dimension's records (extension lines, value, dimension line, markers) into
+// `out`'s output buffer, each part named in `roles` when given.
+void WriteDimension(TJGdata& out, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles);
+
+// Everything one run draws, planned before anything is written.
+struct TRunPlan {
+  // Why the run draws nothing (the message shown); empty when it draws.
+  std::u16string message;
+  std::vector<TDimPlan> dimensions;
+  // What the run measured, at the current scale (the picture draws it in grey).
+  std::vector<TSegment> measured;
+};
+
+// The zero-length message.
+extern const char16_t kZeroLengthMessage[];
+
+// Plans the run on the model `g`: the dimension of the first line through indicated point 2.
+TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s);
+// Writes a planned run into `g`'s output buffer: the host's current attributes once, every
+// dimension, then the host's own text type again.
+void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles);

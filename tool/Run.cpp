@@ -1,0 +1,41 @@
+// RunGaibuProc: the run after OK. Every dimension is planned first; a run with nothing to draw
+// shows its message and writes nothing. Otherwise the records go into JG's output buffer and the
+// exchange file is rewritten.
+#include "Generator.h"
+#include "Unit1.h"
+
+const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
+
+TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s) {
+  TRunPlan run;
+  const std::optional<TSegment> line = MeasuredLine(g);
+  if (line) run.measured.push_back(*line);
+  TDimPlan plan;
+  // Point 2 is taken as it stands, at the current scale already.
+  if (PlanDimension(g, line, {g.IPoints[2].x, g.IPoints[2].y}, s, plan) != TNoDimension::None) {
+    run.message = kZeroLengthMessage;
+    return run;
+  }
+  run.dimensions.push_back(plan);
+  return run;
+}
+
+void TForm1::RunGaibuProc() {
+  RecordRoles.clear();
+  const TDimSettings s = ReadSettings();
+  const TRunPlan plan = PlanRun(*JG, s);
+  if (!plan.message.empty()) {
+    ZeroLength = true;
+    view_.ShowMessage(plan.message, TMessageKind::Confirmation);
+    return;
+  }
+  view_.SetStatus(u"処理中です");
+  WriteRun(*JG, plan, s, &RecordRoles);
+  view_.SetStatus(u"ファイル生成中です");
+  const std::u16string file = AppFolder + u"JWC_TEMP.TXT";
+  std::u16string reason;
+  // The failed save has removed the file, so the host draws nothing rather than its own input.
+  if (!JG->SaveTempFile(file, &reason)) {
+    ReportSaveFailure(u"寸法を書き込めませんでした。作図は行われません。", file, reason);
+  }
+}

@@ -1,0 +1,15 @@
+// The value text of a dimension: a length rounded and formatted as the settings ask, with its
+// prefix, unit and suffix.
+#pragma once
+
+#include <string>
+
+#include "DimSettings.h"
+
+// The length as a number with its unit text: converted to metres when asked, rounded at the
+// precision, formatted with or without thousands separators, trailing zeros dropped unless shown,
+// widened when asked, then the unit text when "単位の付加" is on.
+std::u16string NumberWithUnit(double length, const TDimSettings& s);
+// The whole value: the prefix, the number with its unit, the suffix. A prefix or suffix of blanks
+// only counts as empty.
+std::u16string ValueText(double length, const TDimSettings& s);

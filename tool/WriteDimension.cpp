@@ -1,0 +1,79 @@
+// The write step: planned dimensions to output commands, in the order the host draws them.
+#include "Generator.h"
+#include "Markers.h"
+
+namespace {
+
+// Names the records from the next one on, when the caller keeps names.
+void Role(const TJGdata& g, TRecordRoles* roles, const char* what) {
+  if (roles) roles->push_back({g.t_MemN, what});
+}
+
+void WriteLine(TJGdata& g, TPoint p1, TPoint p2) {
+  g.S_Attr(4);
+  g.S_Line(p1.x, p1.y, p2.x, p2.y);
+}
+
+void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
+  if (m.extend) WriteLine(g, m.at, m.E);
+  if (m.kind == kLineArrow) {
+    WriteLine(g, m.at, m.wing1);
+    WriteLine(g, m.at, m.wing2);
+  } else {
+    g.S_Attr(4);
+    // The host scales point markers itself: the factor goes unmultiplied by the group's scale.
+    g.S_Mark(m.at.x, m.at.y, markScale, m.K, m.kind);
+  }
+}
+
+}  // namespace
+
+void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
+  // Extension lines, start first.
+  if (plan.extLines) {
+    Role(g, roles, "the extension line at the start");
+    WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
+    Role(g, roles, "the extension line at the end");
+    WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
+  }
+
+  // Dimension line and value: two entities, or one dimension entity.
+  if (!s.DimEntity) {
+    Role(g, roles, "the dimension line");
+    WriteLine(g, plan.D1, plan.D2);
+    Role(g, roles, "the value");
+    g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
+    g.S_Mbs(0);
+    g.S_Attr(4);
+    g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
+  } else {
+    Role(g, roles, "the dimension line and its value, one dimension entity");
+    g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
+    g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
+            plan.text);
+  }
+
+  // Start marker, then end marker.
+  Role(g, roles, "the marker at the start");
+  WriteMarker(g, plan.start, s.MarkScale);
+  Role(g, roles, "the marker at the end");
+  WriteMarker(g, plan.end, s.MarkScale);
+}
+
+void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
+  // Everything is drawn with the host's current attributes.
+  Role(g, roles, "the current attributes");
+  g.S_LGrp(g.CurLGrp);
+  g.S_Lay(g.CurLay);
+  g.S_Col(g.CurCol, 0);
+  g.S_PCol(g.CurCol, 0);
+  g.S_Ltp(g.CurLtp, 0);
+  g.S_Wid(g.CurWid);
+  g.S_Font(g.CurFont);
+
+  for (const TDimPlan& dimension : plan.dimensions) WriteDimension(g, dimension, s, roles);
+
+  // The host's own text type back.
+  Role(g, roles, "the host's own text type again");
+  g.S_Mjs(g.CurMjs, g.CurMjsW, g.CurMjsH, g.CurMjsD, g.CurMjsC, 0);
+}
