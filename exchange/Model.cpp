@@ -21,14 +21,16 @@ void TJGdata::DataInit() {
   for (TJwwMojisyu& m : Mojisyu) m = TJwwMojisyu{3, 3, 0, 2};
   Zusun = false;
   AreaX1 = AreaY1 = AreaX2 = AreaY2 = 0;
+  // The host's current attributes until its records name them: those of every entity, then the
+  // font and the text type of texts. The font starts empty.
   CurLGrp = kInitialLGrp;
   CurLay = kInitialLay;
   CurCol = kInitialCol;
   CurLtp = kInitialLtp;
   CurWid = kInitialWid;
+  CurFont.clear();
   CurMjs = kInitialMjs;
   SetCurFreeSize(kInitialFreeSize);
-  CurFont.clear();
   LGrpStat.assign(16, 0);
   LGrpName.assign(16, std::u16string());
   LayStat.assign(256, 0);

@@ -39,7 +39,7 @@ const std::vector<const TControlDesc*>& ControlsInTabOrder() {
 TRect RadioItemRect(const TControlDesc& group, size_t item) {
   // The title takes the window font's height above the row, the frame a few pixels around it.
   constexpr int kInset = 8, kBelowTitle = 1, kBottom = 5;
-  const int titleHeight = WindowLayout().fontPixels;
+  const int titleHeight = WindowLayout().font.pixels;
   const int count = std::max(static_cast<int>(group.items.size()), 1);
   const int columnWidth = (group.rect.width - 2 * kInset) / count;
   const int top = group.rect.top + titleHeight + kBelowTitle;

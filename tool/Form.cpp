@@ -38,6 +38,7 @@ void TForm1::FormShow() {
   DatFile = AppFolder + u"w283.dat";
   view_.SetStatus(u"");
   OKflag = false;
+  closeAsked_ = closing_ = false;
   ZeroLength = false;
   SaveFailed = false;
   JG = std::make_unique<TJGdata>();
@@ -56,16 +57,36 @@ void TForm1::Button1Click() {
     return;
   }
   OKflag = true;
-  view_.Close();
+  AskClose();
 }
 
 void TForm1::Button2Click() {
   OKflag = false;
+  AskClose();
+}
+
+void TForm1::AskClose() {
+  closeAsked_ = true;
   view_.Close();
 }
 
-void TForm1::FormClose() {
-  // JG is gone after the first close; a second call has nothing left to generate from.
+void TForm1::Press(TRole role) {
+  switch (role) {
+    case TRole::Ok:
+      Button1Click();
+      break;
+    case TRole::Cancel:
+      Button2Click();
+      break;
+    default:
+      break;
+  }
+}
+
+bool TForm1::FormClose() {
+  // Set on entry: a second close may arrive from a message box of the run itself.
+  if (closing_) return false;
+  closing_ = true;
   if (OKflag && JG) {
     RunGaibuProc();
     if (!windowless_) view_.GetPosition(Fmx, Fmy);
@@ -74,6 +95,7 @@ void TForm1::FormClose() {
   }
   if (KeepJG && JG) KeptJG = std::move(JG);
   JG.reset();
+  return true;
 }
 
 void TForm1::ReportSaveFailure(const std::u16string& consequence, const std::u16string& file,

@@ -124,7 +124,9 @@ std::vector<TControlDesc> BuildLayout() {
        .kind = K::Edit,
        .name = "Edit7",
        .rect = {48, 64, 33, 24},
-       .labels = {{8, 52, u"（線矢印）", u"ＭＳ ゴシック", 11}, {8, 69, u"長さ"}, PaperMm(84, 69)},
+       .labels = {{8, 52, u"（線矢印）", {u"ＭＳ ゴシック", 11}},
+                  {8, 69, u"長さ"},
+                  PaperMm(84, 69)},
        .tabOrder = 8,
        .defaultText = u"3",
        .limit = 8,
@@ -249,6 +251,7 @@ std::vector<TControlDesc> BuildLayout() {
       {.id = Id::Button1,
        .kind = K::Button,
        .name = "Button1",
+       .role = TRole::Ok,
        .band = TBand::Bottom,
        .rect = {4, 4, 85, 35},
        .text = u"ＯＫ (&Y)",
@@ -256,6 +259,7 @@ std::vector<TControlDesc> BuildLayout() {
       {.id = Id::Button2,
        .kind = K::Button,
        .name = "Button2",
+       .role = TRole::Cancel,
        .band = TBand::Bottom,
        .rect = {100, 4, 130, 35},
        .text = u"キャンセル (&N)",
@@ -278,7 +282,11 @@ std::vector<TControlDesc> BuildLayout() {
                  u"　場合があります。"},
        .imeOff = true},
       // The status line spans the upper area's width and sits at its bottom.
-      {.id = Id::LabelM, .kind = K::StatusLine, .name = "LabelM", .rect = {0, 348, 494, 16}},
+      {.id = Id::LabelM,
+       .kind = K::StatusLine,
+       .name = "LabelM",
+       .role = TRole::StatusLine,
+       .rect = {0, 348, 494, 16}},
   };
 }
 
@@ -286,7 +294,7 @@ std::vector<TControlDesc> BuildLayout() {
 
 const TWindowDesc& WindowLayout() {
   static const TWindowDesc w{
-      494, 406, 41, u"w317－線長寸法線の作図", {192, 220, 192}, {187, 235, 244}, u"Tahoma", 13};
+      494, 406, 41, u"w317－線長寸法線の作図", {192, 220, 192}, {187, 235, 244}, {u"Tahoma", 13}};
   return w;
 }
 

@@ -27,12 +27,26 @@ struct TRect {
   int left, top, width, height;
 };
 
-// A text beside a control, sized to its text; in the window's font unless it names its own.
+// A font by its name and its height in pixels at 96 dpi.
+struct TFontDesc {
+  std::u16string name = {};
+  int pixels = 0;
+};
+
+// A text beside a control, sized to its text; in the window's font unless it names its own (a
+// font of 0 pixels names none).
 struct TLabel {
   int left = 0, top = 0;
   std::u16string text = {};
-  std::u16string fontName = {};
-  int fontPixels = 0;
+  TFontDesc font = {};
+};
+
+// What a control does for the window as a whole, whatever its name.
+enum class TRole {
+  Other,
+  Ok,          // the default button: Enter, and the checks of OK
+  Cancel,      // the cancel button: Esc
+  StatusLine,  // the status line the generator reports its progress in
 };
 
 // What a check of OK refuses. A text that is not a number reads as 0.
@@ -66,6 +80,7 @@ struct TControlDesc {
   TControlId id;
   TControlKind kind;
   const char* name;  // the form's name of the control ("ComboBox1")
+  TRole role = TRole::Other;
   TBand band = TBand::Upper;
   TRect rect;
   std::vector<TLabel> labels = {};
@@ -89,8 +104,7 @@ struct TWindowDesc {
   std::u16string caption;  // also the application title
   TRgb background;
   TRgb memoBackground;
-  std::u16string fontName;
-  int fontPixels;
+  TFontDesc font;
 };
 
 const TWindowDesc& WindowLayout();

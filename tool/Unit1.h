@@ -42,7 +42,15 @@ class TForm1 {
   void FormShow();
   void Button1Click();
   void Button2Click();
-  void FormClose();
+  // The closing steps, once: a close that arrives while they run (the run's message boxes pump
+  // messages) or after them finds nothing left to do. True when this call ran them; the front end
+  // then ends the window.
+  bool FormClose();
+
+  // A button of the layout was pressed: its role says what it does.
+  void Press(TRole role);
+  // OK or Cancel has asked the view to close; FormClose follows.
+  bool CloseAsked() const { return closeAsked_; }
 
   void RunGaibuProc();
   void OpenDatFile();
@@ -75,6 +83,8 @@ class TForm1 {
 
  private:
   void FillTextTypeList();
+  // Asks the view to close the dialog.
+  void AskClose();
   // The 28 lines of the settings file for the dialog's state and the run's context.
   std::vector<std::u16string> SettingsLines();
   // Tells the user that `file` could not be saved: what is lost, the file and the system's reason.
@@ -85,4 +95,6 @@ class TForm1 {
   std::u16string folder_;
   // The quick start drew without showing the window: there is no new position to keep.
   bool windowless_ = false;
+  bool closeAsked_ = false;
+  bool closing_ = false;
 };

@@ -2,6 +2,7 @@
 // defaults), and a record of what the logic asked of the window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,14 @@ class FakeView : public TMemoryView {
   void SetStatus(const std::u16string& text) override { statuses.push_back(text); }
   void ShowMessage(const std::u16string& text, TMessageKind kind) override {
     messages.push_back({text, kind, showCount > 0});
+    // What the user does while a message box pumps the window's messages.
+    if (whileMessageShows) whileMessageShows();
   }
   void FocusControl(TControlId id) override { focused.push_back(id); }
   void Close() override { ++closeCount; }
   void Show() override { ++showCount; }
 
+  std::function<void()> whileMessageShows;
   std::vector<std::u16string> statuses;
   std::vector<Message> messages;
   std::vector<TControlId> focused;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tool/FrontEnd.h"
 #include "tool/Layout.h"
 
 namespace {
@@ -36,6 +37,19 @@ TEST(LayoutTable, EveryControlExactlyOnce) {
   }
   EXPECT_EQ(ids.size(), ControlLayout().size());
   EXPECT_EQ(names.size(), ControlLayout().size());
+}
+
+// The front ends find OK, Cancel and the status line by their role, so each role is played by
+// exactly one control; OK is the dialog's default button and Cancel its cancel button.
+TEST(LayoutTable, EachRoleOnce) {
+  std::multiset<TRole> roles;
+  for (const TControlDesc& c : ControlLayout()) roles.insert(c.role);
+  for (const TRole role : {TRole::Ok, TRole::Cancel, TRole::StatusLine}) {
+    EXPECT_EQ(roles.count(role), 1u) << static_cast<int>(role);
+  }
+  EXPECT_EQ(ControlWithRole(TRole::Ok).id, TControlId::Button1);
+  EXPECT_EQ(ControlWithRole(TRole::Cancel).id, TControlId::Button2);
+  EXPECT_EQ(ControlWithRole(TRole::StatusLine).id, TControlId::LabelM);
 }
 
 TEST(LayoutTable, TabOrdersAreUniqueAndContiguous) {

@@ -157,6 +157,21 @@ TEST(RunSequence, NothingToDrawWritesOnlyTheSettings) {
   }
 }
 
+// A message box of the run pumps the window's messages, so the close box can be pressed in the
+// middle of the closing steps: that second close finds nothing to do, and the run ends as usual.
+TEST(RunSequence, ACloseDuringTheRunFindsNothingToDo) {
+  Prepared h("250 0 250 0");
+  bool secondCloseRan = true;
+  h.view.whileMessageShows = [&h, &secondCloseRan] { secondCloseRan = h.form.FormClose(); };
+  h.Ok();
+  EXPECT_FALSE(secondCloseRan);
+  EXPECT_EQ(h.view.messages.size(), 1u);
+  EXPECT_EQ(h.form.JG, nullptr);
+  EXPECT_EQ(h.dir.Bytes("JWC_TEMP.TXT"), h.hostBytes);
+  EXPECT_EQ(h.dir.Lines("w283.dat").size(), 28u);
+  EXPECT_FALSE(h.form.FormClose());
+}
+
 // A line on a layer group of scale 0 is taken as already at the current scale.
 TEST(RunSequence, ALineGroupOfScaleZeroCountsAsTheCurrentScale) {
   Harness h;

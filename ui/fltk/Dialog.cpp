@@ -18,6 +18,7 @@
 #include "PushButton.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
+#include "tool/FrontEnd.h"
 
 // X11's headers (reached through fl_draw.H) define Button1 and Button2 as mouse-button numbers;
 // here they are the form's two buttons.
@@ -37,19 +38,25 @@ int AltShortcut(const std::u16string& text) {
   return FL_ALT | std::tolower(static_cast<int>(text[amp + 1]));
 }
 
-void CallOk(Fl_Widget*, void* dialog) {
-  if (auto& f = static_cast<TDialog*>(dialog)->onOk) f();
+void Press(TDialog& dialog, TRole role) {
+  if (dialog.onPress) dialog.onPress(role);
+}
+
+// A button's data is its row of the layout; its window's data is the dialog.
+void CallPressed(Fl_Widget* button, void* row) {
+  Press(*static_cast<TDialog*>(button->window()->user_data()),
+        static_cast<const TControlDesc*>(row)->role);
 }
 
 void CallCancel(Fl_Widget*, void* dialog) {
-  if (auto& f = static_cast<TDialog*>(dialog)->onCancel) f();
+  Press(*static_cast<TDialog*>(dialog), TRole::Cancel);
 }
 
 // A label sized to its text, as a Windows label that sizes itself.
 void BuildLabel(const TLabel& label, int bandTop) {
-  const TWindowDesc& win = WindowLayout();
-  const Fl_Font font = FontFor(label.fontPixels ? label.fontName : win.fontName);
-  const int size = label.fontPixels ? label.fontPixels : win.fontPixels;
+  const TFontDesc desc = LabelFont(label);
+  const Fl_Font font = FontFor(desc.name);
+  const int size = desc.pixels;
   const std::string text = ToUtf8(label.text);
   int w = 0, h = 0;
   fl_font(font, size);
@@ -76,20 +83,20 @@ TDialog::TDialog() {
   window_->callback(CallCancel, this);
 
   // The bottom band that holds the buttons.
-  const int bandTop = win.clientHeight - win.bottomBandHeight;
+  const int bandTop = BandTop(TBand::Bottom);
   auto* band = new Fl_Box(FL_THIN_UP_BOX, 0, bandTop, win.clientWidth, win.bottomBandHeight, "");
   band->color(window_->color());
 
   std::vector<const Fl_Widget*> imeOff;
   for (const TControlDesc* c : ControlsInTabOrder()) {
     Fl_Widget* w = Build(*c);
-    if (c->band == TBand::Bottom) w->position(w->x(), w->y() + bandTop);
+    w->position(w->x(), w->y() + BandTop(c->band));
     if (c->imeOff) imeOff.push_back(w);
     controls_[c->id] = w;
   }
   // The labels after every control: Tab never stops at them.
   for (const TControlDesc* c : ControlsInTabOrder()) {
-    for (const TLabel& label : c->labels) BuildLabel(label, c->band == TBand::Bottom ? bandTop : 0);
+    for (const TLabel& label : c->labels) BuildLabel(label, BandTop(c->band));
   }
   window_->end();
   KeepImeOff(imeOff);
@@ -97,8 +104,8 @@ TDialog::TDialog() {
 
 Fl_Widget* TDialog::Build(const TControlDesc& c) {
   const TWindowDesc& win = WindowLayout();
-  const Fl_Font font = FontFor(win.fontName);
-  const int size = win.fontPixels;
+  const Fl_Font font = FontFor(win.font.name);
+  const int size = win.font.pixels;
   const std::string text = ToUtf8(c.text);
   const TRect& r = c.rect;
   switch (c.kind) {
@@ -126,10 +133,8 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       return box;
     }
     case TControlKind::Memo: {
-      std::string lines;
-      for (size_t i = 0; i < c.items.size(); ++i) lines += (i ? "\n" : "") + ToUtf8(c.items[i]);
       memoText_ = std::make_unique<Fl_Text_Buffer>();
-      memoText_->text(lines.c_str());
+      memoText_->text(ToUtf8(JoinedLines(c.items, u"\n")).c_str());
       auto* memo = new Fl_Text_Display(r.left, r.top, r.width, r.height);
       memo->color(Rgb(win.memoBackground));
       memo->textfont(font);
@@ -153,7 +158,7 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       return status;
     }
     case TControlKind::Button: {
-      const bool ok = c.id == TControlId::Button1;
+      const bool ok = c.role == TRole::Ok;
       Fl_Button* button = nullptr;
       if (ok) {
         button = new Fl_Return_Button(r.left, r.top, r.width, r.height);
@@ -164,7 +169,7 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       button->labelfont(font);
       button->labelsize(size);
       button->shortcut(AltShortcut(c.text));
-      button->callback(ok ? CallOk : CallCancel, this);
+      button->callback(CallPressed, const_cast<TControlDesc*>(&c));
       return button;
     }
   }

@@ -31,10 +31,9 @@ class TDialog {
   // The widget that renders a control (not a label) of the layout.
   Fl_Widget& Control(TControlId id) const { return *controls_.at(id); }
 
-  // The OK button, Enter and its Alt key.
-  std::function<void()> onOk;
-  // The Cancel button, its Alt key, Esc and the window's close box.
-  std::function<void()> onCancel;
+  // A button of the layout was pressed (Enter presses OK; Esc and the window's close box press
+  // Cancel), with the role of its row.
+  std::function<void(TRole)> onPress;
 
  private:
   Fl_Widget* Build(const TControlDesc& c);

@@ -9,93 +9,110 @@
 #include "DropDown.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
+#include "tool/FrontEnd.h"
 
-int TFltkView::GetIndex(TControlId id) {
-  Fl_Widget& w = dialog_.Control(id);
-  if (auto* list = dynamic_cast<TDropDown*>(&w)) return list->value();
-  return static_cast<TRadioGroup&>(w).Index();
-}
+namespace {
 
-void TFltkView::SetIndex(TControlId id, int index) {
-  Fl_Widget& w = dialog_.Control(id);
-  if (auto* list = dynamic_cast<TDropDown*>(&w)) {
-    list->value(index);
-  } else {
-    static_cast<TRadioGroup&>(w).SetIndex(index);
+class TFltkView final : public TView {
+ public:
+  explicit TFltkView(TDialog& dialog) : dialog_(dialog) {}
+
+  int GetIndex(TControlId id) override {
+    Fl_Widget& w = dialog_.Control(id);
+    if (auto* list = dynamic_cast<TDropDown*>(&w)) return list->value();
+    return static_cast<TRadioGroup&>(w).Index();
   }
-}
 
-std::u16string TFltkView::GetText(TControlId id) {
-  return FromUtf8(static_cast<Fl_Input&>(dialog_.Control(id)).value());
-}
-
-void TFltkView::SetText(TControlId id, const std::u16string& text) {
-  // value() takes the whole text: a restored text may be longer than the typing limit.
-  static_cast<Fl_Input&>(dialog_.Control(id)).value(ToUtf8(text).c_str());
-}
-
-bool TFltkView::GetChecked(TControlId id) {
-  return static_cast<Fl_Button&>(dialog_.Control(id)).value() != 0;
-}
-
-void TFltkView::SetChecked(TControlId id, bool checked) {
-  static_cast<Fl_Button&>(dialog_.Control(id)).value(checked ? 1 : 0);
-}
-
-void TFltkView::SetItems(TControlId id, const std::vector<std::u16string>& items) {
-  static_cast<TDropDown&>(dialog_.Control(id)).SetItems(items);
-}
-
-void TFltkView::GetPosition(int& left, int& top) {
-  left = dialog_.Window().x();
-  top = dialog_.Window().y();
-}
-
-void TFltkView::SetPosition(int left, int top) {
-  TDialogWindow& window = dialog_.Window();
-  window.position(left, top);
-  // Placed exactly as stored, also where the window manager would choose another place.
-  window.force_position(1);
-}
-
-void TFltkView::Show() {
-  TDialogWindow& window = dialog_.Window();
-  window.show();
-  // FLTK moves a new window onto the screen, leaving room for a title bar, while the stored
-  // position stands as it is, as on Windows. The window still holds that position, so the X
-  // window is moved back to it.
-  XMoveWindow(fl_display, fl_xid(&window), window.x(), window.y());
-}
-
-void TFltkView::SetStatus(const std::u16string& text) {
-  Fl_Widget& status = dialog_.Control(TControlId::LabelM);
-  status.copy_label(ToUtf8(text).c_str());
-  status.redraw();
-  // Repaints now without handling any input: the generator runs outside the event loop, and a
-  // click must not reach the dialog's handlers in the middle of a run.
-  Fl::flush();
-}
-
-void TFltkView::ShowMessage(const std::u16string& text, TMessageKind kind) {
-  fl_message_title(ToUtf8(WindowLayout().caption).c_str());
-  // Both boxes have one button; "OK" replaces FLTK's "Close".
-  fl_close = "OK";
-  // The icons match the Windows program: an alert for a refused OK and a failed save,
-  // information otherwise.
-  if (kind != TMessageKind::Confirmation) {
-    fl_alert("%s", ToUtf8(text).c_str());
-  } else {
-    fl_message("%s", ToUtf8(text).c_str());
+  void SetIndex(TControlId id, int index) override {
+    Fl_Widget& w = dialog_.Control(id);
+    if (auto* list = dynamic_cast<TDropDown*>(&w)) {
+      list->value(index);
+    } else {
+      static_cast<TRadioGroup&>(w).SetIndex(index);
+    }
   }
-}
 
-void TFltkView::FocusControl(TControlId id) {
-  Fl_Widget& w = dialog_.Control(id);
-  w.take_focus();
-  // An edit field gets its whole text selected, as when it is reached with Tab.
-  if (auto* input = dynamic_cast<Fl_Input*>(&w)) input->position(input->size(), 0);
-}
+  std::u16string GetText(TControlId id) override {
+    return FromUtf8(static_cast<Fl_Input&>(dialog_.Control(id)).value());
+  }
 
-void TFltkView::Close() {
-  closed_ = true;
+  void SetText(TControlId id, const std::u16string& text) override {
+    // value() takes the whole text: a restored text may be longer than the typing limit.
+    static_cast<Fl_Input&>(dialog_.Control(id)).value(ToUtf8(text).c_str());
+  }
+
+  bool GetChecked(TControlId id) override {
+    return static_cast<Fl_Button&>(dialog_.Control(id)).value() != 0;
+  }
+
+  void SetChecked(TControlId id, bool checked) override {
+    static_cast<Fl_Button&>(dialog_.Control(id)).value(checked ? 1 : 0);
+  }
+
+  void SetItems(TControlId id, const std::vector<std::u16string>& items) override {
+    static_cast<TDropDown&>(dialog_.Control(id)).SetItems(items);
+  }
+
+  void GetPosition(int& left, int& top) override {
+    left = dialog_.Window().x();
+    top = dialog_.Window().y();
+  }
+
+  void SetPosition(int left, int top) override {
+    TDialogWindow& window = dialog_.Window();
+    window.position(left, top);
+    // Placed exactly as stored, also where the window manager would choose another place.
+    window.force_position(1);
+  }
+
+  void Show() override {
+    TDialogWindow& window = dialog_.Window();
+    window.show();
+    // FLTK moves a new window onto the screen, leaving room for a title bar, while the stored
+    // position stands as it is, as on Windows. The window still holds that position, so the X
+    // window is moved back to it.
+    XMoveWindow(fl_display, fl_xid(&window), window.x(), window.y());
+  }
+
+  void SetStatus(const std::u16string& text) override {
+    Fl_Widget& status = dialog_.Control(ControlWithRole(TRole::StatusLine).id);
+    status.copy_label(ToUtf8(text).c_str());
+    status.redraw();
+    // Repaints now without handling any input: the generator runs outside the event loop, and a
+    // click must not reach the dialog's handlers in the middle of a run.
+    Fl::flush();
+  }
+
+  void ShowMessage(const std::u16string& text, TMessageKind kind) override {
+    fl_message_title(ToUtf8(WindowLayout().caption).c_str());
+    // Both boxes have one button; "OK" replaces FLTK's "Close".
+    fl_close = "OK";
+    // FLTK's alert box shows a warning sign, its message box an information sign.
+    if (IconOf(kind) != TMessageIcon::Information) {
+      fl_alert("%s", ToUtf8(text).c_str());
+    } else {
+      fl_message("%s", ToUtf8(text).c_str());
+    }
+  }
+
+  void FocusControl(TControlId id) override {
+    Fl_Widget& w = dialog_.Control(id);
+    w.take_focus();
+    // An edit field gets its whole text selected, as when it is reached with Tab.
+    if (auto* input = dynamic_cast<Fl_Input*>(&w)) input->position(input->size(), 0);
+  }
+
+  void Close() override {
+    // The event loop of main ends once the form has asked to close; the closing steps then run
+    // while the window is still shown.
+  }
+
+ private:
+  TDialog& dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<TView> MakeFltkView(TDialog& dialog) {
+  return std::make_unique<TFltkView>(dialog);
 }

@@ -10,17 +10,16 @@
 #include "tool/Unit1.h"
 
 int main(int argc, char** argv) {
-  InstallFonts(WindowLayout().fontName);
+  InstallFonts(WindowLayout().font.name);
   TDialog dialog;
-  TFltkView view(dialog);
-  TForm1 form(view);
-  dialog.onOk = [&form] { form.Button1Click(); };
-  dialog.onCancel = [&form] { form.Button2Click(); };
+  const std::unique_ptr<TView> view = MakeFltkView(dialog);
+  TForm1 form(*view);
+  dialog.onPress = [&form](TRole role) { form.Press(role); };
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.
   form.Start(IsQuickStart(CommandLine(argc, argv)));
-  while (!view.Closed() && Fl::first_window()) Fl::wait();
+  while (!form.CloseAsked() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
   // the generator's progress; the window goes when main returns.
   form.FormClose();

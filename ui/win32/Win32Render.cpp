@@ -7,6 +7,7 @@
 
 #include "WideText.h"
 #include "Win32View.h"
+#include "tool/FrontEnd.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ DWORD StyleOf(const TControlDesc& d) {
     case TControlKind::CheckBox:
       return tab | BS_AUTOCHECKBOX;
     case TControlKind::Button:
-      return tab | (d.id == TControlId::Button1 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+      return tab | (d.role == TRole::Ok ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     case TControlKind::StatusLine:
       return SS_CENTER | SS_NOPREFIX;
   }
@@ -56,26 +57,15 @@ DWORD ExStyleOf(TControlKind kind) {
   return kind == TControlKind::Edit || kind == TControlKind::Memo ? WS_EX_CLIENTEDGE : 0;
 }
 
-int ControlIdOf(TControlId id, size_t index) {
-  if (id == TControlId::Button1) return IDOK;
-  if (id == TControlId::Button2) return IDCANCEL;
+}  // namespace
+
+int Win32View::ControlIdOf(const TControlDesc& d, size_t index) {
+  if (d.role == TRole::Ok) return IDOK;
+  if (d.role == TRole::Cancel) return IDCANCEL;
   return 100 + static_cast<int>(index);
 }
 
-std::u16string MemoText(const std::vector<std::u16string>& lines) {
-  std::u16string text;
-  for (const std::u16string& line : lines) {
-    if (!text.empty()) text += u"\r\n";
-    text += line;
-  }
-  return text;
-}
-
-HFONT MakeFont(const std::u16string& name, int pixels) {
-  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, Wide(name));
-}
+namespace {
 
 HWND MakeChild(HWND parent, const wchar_t* cls, const std::u16string& text, DWORD style,
                DWORD exStyle, int id) {
@@ -102,27 +92,20 @@ UINT Win32View::CurrentDpi() const {
   return static_cast<UINT>(dpi);
 }
 
-void Win32View::CreateFonts() {
-  const TWindowDesc& w = WindowLayout();
-  font_ = MakeFont(w.fontName, Scale(w.fontPixels));
-  for (Rendered& r : rendered_) {
-    for (size_t k = 0; k < r.labels.size(); ++k) {
-      const TLabel& label = r.desc->labels[k];
-      if (label.fontPixels != 0)
-        r.labels[k].ownFont = MakeFont(label.fontName, Scale(label.fontPixels));
-    }
+HFONT Win32View::Font(const TFontDesc& font) {
+  for (const MadeFont& made : fonts_) {
+    if (made.desc.name == font.name && made.desc.pixels == font.pixels) return made.font;
   }
+  HFONT made = CreateFontW(-Scale(font.pixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.name));
+  fonts_.push_back({font, made});
+  return made;
 }
 
 void Win32View::DeleteFonts() {
-  for (Rendered& r : rendered_) {
-    for (RenderedLabel& label : r.labels) {
-      if (label.ownFont) DeleteObject(label.ownFont);
-      label.ownFont = nullptr;
-    }
-  }
-  if (font_) DeleteObject(font_);
-  font_ = nullptr;
+  for (const MadeFont& made : fonts_) DeleteObject(made.font);
+  fonts_.clear();
 }
 
 void Win32View::CreateControls() {
@@ -132,7 +115,7 @@ void Win32View::CreateControls() {
   for (size_t i = 0; i < rendered_.size(); ++i) {
     Rendered& r = rendered_[i];
     const TControlDesc& d = *r.desc;
-    const int id = ControlIdOf(d.id, i);
+    const int id = ControlIdOf(d, i);
     if (d.kind == TControlKind::RadioGroup) {
       // The first button opens the group and is its one tab stop; the arrow keys move between
       // the two. The group box follows below, after every tab stop.
@@ -143,7 +126,8 @@ void Win32View::CreateControls() {
       }
       continue;
     }
-    const std::u16string& text = d.kind == TControlKind::Memo ? MemoText(d.items) : d.text;
+    const std::u16string text =
+        d.kind == TControlKind::Memo ? JoinedLines(d.items, u"\r\n") : d.text;
     r.hwnd =
         MakeChild(window_, ClassOf(d.kind), text, StyleOf(d) | WS_GROUP, ExStyleOf(d.kind), id);
     if (d.limit > 0) SendMessageW(r.hwnd, EM_LIMITTEXT, static_cast<WPARAM>(d.limit), 0);
@@ -158,8 +142,7 @@ void Win32View::CreateControls() {
   // The labels, which no key reaches.
   for (Rendered& r : rendered_) {
     for (const TLabel& label : r.desc->labels) {
-      r.labels.push_back(
-          {MakeChild(window_, WC_STATICW, label.text, SS_LEFT | SS_NOPREFIX, 0, -1)});
+      r.labels.push_back(MakeChild(window_, WC_STATICW, label.text, SS_LEFT | SS_NOPREFIX, 0, -1));
     }
   }
   // Group boxes lie beneath their buttons in the z-order, so they never paint over them.
@@ -167,7 +150,7 @@ void Win32View::CreateControls() {
     Rendered& r = rendered_[i];
     if (r.desc->kind != TControlKind::RadioGroup) continue;
     r.hwnd = MakeChild(window_, WC_BUTTONW, r.desc->text, StyleOf(*r.desc) | WS_GROUP, 0,
-                       ControlIdOf(r.desc->id, i));
+                       ControlIdOf(*r.desc, i));
     if (r.desc->imeOff) ImmAssociateContextEx(r.hwnd, nullptr, 0);
   }
 }
@@ -197,25 +180,25 @@ RECT Win32View::Scaled(const TRect& rect, int bandTop) const {
 }
 
 void Win32View::Place() {
-  const TWindowDesc& w = WindowLayout();
+  HFONT windowFont = Font(WindowLayout().font);
   HDC dc = GetDC(window_);
   for (Rendered& r : rendered_) {
     const TControlDesc& d = *r.desc;
-    const int bandTop = d.band == TBand::Bottom ? w.clientHeight - w.bottomBandHeight : 0;
+    const int bandTop = BandTop(d.band);
     for (size_t k = 0; k < r.labels.size(); ++k) {
       // A label is as large as its text.
       const TLabel& label = d.labels[k];
-      HFONT font = r.labels[k].ownFont ? r.labels[k].ownFont : font_;
+      HFONT font = Font(LabelFont(label));
       HGDIOBJ old = SelectObject(dc, font);
       SIZE extent;
       GetTextExtentPoint32W(dc, Wide(label.text), static_cast<int>(label.text.size()), &extent);
       SelectObject(dc, old);
-      SendMessageW(r.labels[k].hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-      MoveWindow(r.labels[k].hwnd, Scale(label.left), Scale(label.top + bandTop), extent.cx,
-                 extent.cy, TRUE);
+      SendMessageW(r.labels[k], WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      MoveWindow(r.labels[k], Scale(label.left), Scale(label.top + bandTop), extent.cx, extent.cy,
+                 TRUE);
     }
     for (HWND child : {r.hwnd, r.radio[0], r.radio[1]}) {
-      if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+      if (child) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont), FALSE);
     }
     const RECT box = Scaled(d.rect, bandTop);
     MoveWindow(r.hwnd, box.left, box.top, box.right - box.left, box.bottom - box.top, TRUE);

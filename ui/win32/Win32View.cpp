@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "WideText.h"
+#include "tool/FrontEnd.h"
 
 Win32View::~Win32View() {
   if (window_) DestroyWindow(window_);
@@ -102,16 +103,17 @@ void Win32View::SetPosition(int left, int top) {
 }
 
 void Win32View::SetStatus(const std::u16string& text) {
-  HWND hwnd = Find(TControlId::LabelM).hwnd;
+  HWND hwnd = Find(ControlWithRole(TRole::StatusLine).id).hwnd;
   SetWindowTextW(hwnd, Wide(text));
   // The generator runs outside the message loop, so paint now rather than on WM_PAINT.
   UpdateWindow(hwnd);
 }
 
 void Win32View::ShowMessage(const std::u16string& text, TMessageKind kind) {
-  const UINT icon = kind == TMessageKind::Plain   ? MB_ICONWARNING
-                    : kind == TMessageKind::Error ? MB_ICONERROR
-                                                  : MB_ICONINFORMATION;
+  const TMessageIcon shape = IconOf(kind);
+  const UINT icon = shape == TMessageIcon::Warning ? MB_ICONWARNING
+                    : shape == TMessageIcon::Error ? MB_ICONERROR
+                                                   : MB_ICONINFORMATION;
   // The quick start draws without showing the window: a message then stands on its own and comes
   // to the front, rather than hiding behind the host with an invisible owner.
   const bool shown = IsWindowVisible(window_);

@@ -49,23 +49,23 @@ class Win32View : public TView {
   void Close() override;
 
  private:
-  struct RenderedLabel {
-    HWND hwnd = nullptr;
-    HFONT ownFont = nullptr;  // a label in a font other than the window's
-  };
   // One row of the layout table and its windows: a radio group has a group box and two buttons,
   // every other control one window; each label beside it one more.
   struct Rendered {
     const TControlDesc* desc;
     HWND hwnd = nullptr;
     HWND radio[2] = {nullptr, nullptr};
-    std::vector<RenderedLabel> labels = {};
+    std::vector<HWND> labels = {};
   };
 
   // Win32Render.cpp
   void CreateControls();
-  void CreateFonts();
+  // The font at the window's dpi, made when it is first asked for.
+  HFONT Font(const TFontDesc& font);
   void DeleteFonts();
+  // The control ID of a row: IDOK and IDCANCEL for OK and Cancel, which the dialog manager
+  // sends for Enter and Esc.
+  static int ControlIdOf(const TControlDesc& d, size_t index);
   void Place();
   void PlaceWindow();
   // A rectangle of the layout, `bandTop` pixels down, at the window's dpi.
@@ -86,9 +86,12 @@ class Win32View : public TView {
   TForm1* form_ = nullptr;
   std::vector<Rendered> rendered_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-  HFONT font_ = nullptr;  // the window's font, for every control
+  struct MadeFont {
+    TFontDesc desc;
+    HFONT font;
+  };
+  std::vector<MadeFont> fonts_;
   HBRUSH background_ = nullptr;
   HBRUSH memoBackground_ = nullptr;
   HWND lastFocus_ = nullptr;  // restored when the window is activated again
-  bool closed_ = false;
 };

@@ -2,6 +2,7 @@
 // closing go to TForm1; colours, dpi changes and the dialog manager's questions are answered here.
 #include "WideText.h"
 #include "Win32View.h"
+#include "tool/FrontEnd.h"
 #include "tool/Unit1.h"
 
 namespace {
@@ -37,7 +38,6 @@ bool Win32View::Create(HINSTANCE instance) {
   if (!window_) return false;
   dpi_ = CurrentDpi();
   CreateControls();
-  CreateFonts();
   PlaceWindow();
   Place();
   return true;
@@ -72,21 +72,21 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
       if (HIWORD(wp) != BN_CLICKED || !form_) return 0;
-      if (LOWORD(wp) == IDOK) {
-        form_->Button1Click();
-      } else if (LOWORD(wp) == IDCANCEL) {
-        form_->Button2Click();
-      } else {
-        for (const Rendered& r : rendered_) {
-          const HWND from = reinterpret_cast<HWND>(lp);
-          if (from && (r.radio[0] == from || r.radio[1] == from)) MoveRadioTabStop(r);
+      for (size_t i = 0; i < rendered_.size(); ++i) {
+        const Rendered& r = rendered_[i];
+        const HWND from = reinterpret_cast<HWND>(lp);
+        if (r.desc->role != TRole::Other && ControlIdOf(*r.desc, i) == LOWORD(wp)) {
+          form_->Press(r.desc->role);
+          return 0;
         }
+        if (from && (r.radio[0] == from || r.radio[1] == from)) MoveRadioTabStop(r);
       }
       return 0;
     case DM_GETDEFID:
       // Enter presses the focused push button, and OK everywhere else.
-      return MAKELRESULT(GetFocus() == Find(TControlId::Button2).hwnd ? IDCANCEL : IDOK,
-                         DC_HASDEFID);
+      return MAKELRESULT(
+          GetFocus() == Find(ControlWithRole(TRole::Cancel).id).hwnd ? IDCANCEL : IDOK,
+          DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return ControlColour(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
@@ -102,7 +102,6 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DPICHANGED: {
       dpi_ = HIWORD(wp);
       DeleteFonts();
-      CreateFonts();
       const RECT* suggested = reinterpret_cast<const RECT*>(lp);
       SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -132,9 +131,5 @@ LRESULT Win32View::ControlColour(HDC dc, HWND control) {
 void Win32View::OnClose() {
   // OK, Cancel, Esc, Alt+F4 and the close box all end here; only OK has set the form's flag,
   // so the close box acts as Cancel.
-  if (!closed_) {
-    closed_ = true;
-    if (form_) form_->FormClose();
-  }
-  DestroyWindow(window_);
+  if (form_->FormClose()) DestroyWindow(window_);
 }
