@@ -91,11 +91,16 @@ struct TRunPlan {
   std::vector<TSegment> measured;
 };
 
+// Which entities a run dimensions.
+enum class TSelection {
+  Line,  // the picked line, through indicated point 2 (w317.bat)
+};
+
 // The zero-length message.
 extern const char16_t kZeroLengthMessage[];
 
-// Plans the run on the model `g`: the dimension of the first line through indicated point 2.
-TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s);
+// Plans the run on the model `g`: the dimensions of `selection`.
+TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);
 // Writes a planned run into `g`'s output buffer: the host's current attributes once, every
 // dimension, then the host's own text type again.
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles);

@@ -25,6 +25,7 @@ struct THeadlessRun {
   std::vector<std::u16string> settings;
 };
 
-// The quick start on the files in `folder` (the program's folder when empty); a refusing check
-// ends the run as Cancel would. Messages go to `view`.
-THeadlessRun RunHeadless(TView& view, const std::u16string& folder);
+// The quick start on the files in `folder` (the program's folder when empty), dimensioning
+// `selection`; a refusing check ends the run as Cancel would. Messages go to `view`.
+THeadlessRun RunHeadless(TView& view, const std::u16string& folder,
+                         TSelection selection = TSelection::Line);

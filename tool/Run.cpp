@@ -4,26 +4,10 @@
 #include "Generator.h"
 #include "Unit1.h"
 
-const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
-
-TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s) {
-  TRunPlan run;
-  const std::optional<TSegment> line = MeasuredLine(g);
-  if (line) run.measured.push_back(*line);
-  TDimPlan plan;
-  // Point 2 is taken as it stands, at the current scale already.
-  if (PlanDimension(g, line, {g.IPoints[2].x, g.IPoints[2].y}, s, plan) != TNoDimension::None) {
-    run.message = kZeroLengthMessage;
-    return run;
-  }
-  run.dimensions.push_back(plan);
-  return run;
-}
-
 void TForm1::RunGaibuProc() {
   RecordRoles.clear();
   const TDimSettings s = ReadSettings();
-  const TRunPlan plan = PlanRun(*JG, s);
+  const TRunPlan plan = PlanRun(*JG, s, Selection);
   if (!plan.message.empty()) {
     ZeroLength = true;
     view_.ShowMessage(plan.message, TMessageKind::Confirmation);

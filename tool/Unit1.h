@@ -61,6 +61,9 @@ class TForm1 {
   // The control whose check of OK refuses first, or null when all pass.
   const TControlDesc* FirstRefusingCheck();
 
+  // What the run dimensions; set before Start.
+  TSelection Selection = TSelection::Line;
+
   std::unique_ptr<TJGdata> JG;
   std::u16string DatFile;
   bool OKflag = false;
