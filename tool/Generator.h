@@ -27,6 +27,13 @@ struct TSegment {
   TPoint p1, p2;
 };
 
+// A circular arc: its centre and radius, and its span from the angle `start` counter-clockwise
+// over `sweep` degrees, 0 < sweep <= 360.
+struct TArcSpan {
+  TPoint centre;
+  double r = 0, start = 0, sweep = 0;
+};
+
 // One end marker: where it stands, where it points, and what it draws.
 struct TMarkerPlan {
   int kind = 0;
@@ -65,6 +72,14 @@ TSegment LineAtCurrentScale(const TJGdata& g, const TJwwEntLine& line);
 // The line the single run measures (EntLine[0]) at the current scale; none without a line.
 std::optional<TSegment> MeasuredLine(const TJGdata& g);
 
+// How an arc record reads: it runs counter-clockwise from `sa` to `ea` (degrees), both turned by
+// the tilt `ka`; a span of 0 (or of a whole turn) is the whole turn. The host's convention is
+// confirmed no further than that, so every reading of an arc goes through here. The flatness
+// `he` is not looked at: 1 is a circular arc.
+TArcSpan ArcSpanOf(const TJwwEntArc& arc);
+// `arc` at the current layer group's scale, as LineAtCurrentScale converts a line.
+TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc);
+
 // The plan step: the dimension of `line` (already at the current scale) through point `P`, with
 // the settings `s` and the model's scales, text types and current attributes.
 TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line, TPoint P,
@@ -89,6 +104,7 @@ struct TRunPlan {
   std::vector<TDimPlan> dimensions;
   // What the run measured, at the current scale (the picture draws it in grey).
   std::vector<TSegment> measured;
+  std::vector<TArcSpan> measuredArcs;
 };
 
 // Which entities a run dimensions.
