@@ -139,6 +139,7 @@ TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line
   // Zero test on the unconverted, unrounded length.
   const double L = Distance(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y);
   if (std::fabs(L) < kTolExtended) return TNoDimension::ZeroLength;
+  plan.L = L;
 
   // Extension lines, only when the dimension line lies beyond the gap.
   plan.extLines = std::fabs(static_cast<LD>(Q.y) - P1.y) - G > kTolExtended;

@@ -47,6 +47,7 @@ struct TMarkerPlan {
 // Every value one line-length dimension writes.
 struct TDimPlan {
   TPoint D1, D2;
+  double L = 0;  // the measured length, before the value is rounded
   bool extLines = false;
   TPoint ext[2][2];  // start and end extension line, each from its first to its second point
   int n = 0;
@@ -101,6 +102,8 @@ void WriteDimension(TJGdata& out, const TDimPlan& plan, const TDimSettings& s, T
 struct TRunPlan {
   // Why the run draws nothing (the message shown); empty when it draws.
   std::u16string message;
+  // A notice for the host to show (an "h#" record ahead of everything else); empty for none.
+  std::u16string notice;
   std::vector<TDimPlan> dimensions;
   // What the run measured, at the current scale (the picture draws it in grey).
   std::vector<TSegment> measured;
@@ -109,7 +112,8 @@ struct TRunPlan {
 
 // Which entities a run dimensions.
 enum class TSelection {
-  Line,  // the picked line, through indicated point 2 (w317.bat)
+  Line,      // the picked line, through indicated point 2 (w317.bat)
+  AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
 };
 
 // The zero-length message.
@@ -117,6 +121,6 @@ extern const char16_t kZeroLengthMessage[];
 
 // Plans the run on the model `g`: the dimensions of `selection`.
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);
-// Writes a planned run into `g`'s output buffer: the host's current attributes once, every
-// dimension, then the host's own text type again.
+// Writes a planned run into `g`'s output buffer: the notice, the host's current attributes once,
+// every dimension, then the host's own text type again.
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles);

@@ -1,6 +1,7 @@
 // The plan of a run: which dimensions the selection gives, or the message that says why there
 // are none.
 #include "Generator.h"
+#include "SelectionPlan.h"
 
 const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
 
@@ -25,6 +26,8 @@ TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
 
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) {
   switch (selection) {
+    case TSelection::AllLines:
+      return PlanAllLines(g, s);
     case TSelection::Line:
       break;
   }

@@ -22,6 +22,9 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
+// What the run dimensions: every line of a range selection for "/m" (or "/M") or "--all", else
+// the picked line.
+TSelection SelectionOf(const std::vector<std::u16string>& args);
 
 // What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).

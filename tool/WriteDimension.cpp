@@ -61,6 +61,11 @@ void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRe
 }
 
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
+  // The host shows a notice it finds at the head of the file.
+  if (!plan.notice.empty()) {
+    Role(g, roles, "the notice");
+    g.S_Comment(plan.notice);
+  }
   // Everything is drawn with the host's current attributes.
   Role(g, roles, "the current attributes");
   g.S_LGrp(g.CurLGrp);

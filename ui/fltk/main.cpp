@@ -1,6 +1,6 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
-// own folder. "--quick" asks for the quick start, as "/q" does for the Windows program; every
-// other argument is ignored.
+// own folder. "--quick" asks for the quick start and "--all" for every line of a range selection,
+// as "/q" and "/m" do for the Windows program; every other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"
@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.
-  form.Start(IsQuickStart(CommandLine(argc, argv)));
+  const std::vector<std::u16string> args = CommandLine(argc, argv);
+  form.Selection = SelectionOf(args);
+  form.Start(IsQuickStart(args));
   while (!form.CloseAsked() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
   // the generator's progress; the window goes when main returns.

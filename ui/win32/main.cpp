@@ -1,5 +1,6 @@
 // w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
-// beside it. "/q" asks for the quick start; every other argument is ignored.
+// beside it. "/q" asks for the quick start, "/m" for every line of a range selection; every other
+// argument is ignored.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
@@ -17,7 +18,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!view.Create(instance)) return 1;
   TForm1 form(view);
   view.Attach(form);
-  form.Start(IsQuickStart(CommandLine(0, nullptr)));
+  const std::vector<std::u16string> args = CommandLine(0, nullptr);
+  form.Selection = SelectionOf(args);
+  form.Start(IsQuickStart(args));
 
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -1,0 +1,11 @@
+// The run of a whole range selection (w317m.bat): every line of the exchange file gets the
+// dimension the single run would draw for it, all at the distance of point 2 from the line
+// nearest to it, all outside the outline (or all inside when point 2 lies inside).
+#pragma once
+
+#include "Generator.h"
+
+// Point 2 was not indicated: a range selection has no other point to take the distance from.
+extern const char16_t kNoPointMessage[];
+
+TRunPlan PlanAllLines(const TJGdata& g, const TDimSettings& s);
