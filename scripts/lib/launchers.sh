@@ -17,14 +17,16 @@ write_launchers() {
 }
 
 # launcher_text TEMPLATE TITLE DIRECTIVES ARGUMENTS: the template with the title, one REM line
-# per directive in place of @DIRECTIVES@, and the arguments after the program.
+# per directive (DIRECTIVES separated by ";") in place of @DIRECTIVES@, and the arguments after
+# the program.
 launcher_text() {
-  local line d
+  local line d directives
+  IFS=';' read -r -a directives <<<"$3"
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
     case $line in
       @DIRECTIVES@)
-        for d in $3; do printf 'REM %s\n' "$d"; done
+        for d in "${directives[@]}"; do printf 'REM %s\n' "$d"; done
         ;;
       *)
         line=${line//@TITLE@/"$2"}

@@ -3,7 +3,8 @@
 #
 #   batch.sh BIN SAMPLES EXPECTED CASE
 #
-# Cases: demo, sjis, mixed (exit 0; both files byte-compared with EXPECTED/CASE), japanese-folder
+# Cases: demo, sjis, mixed (exit 0; both files byte-compared with EXPECTED/CASE), outline (a range
+# selection with --all, compared likewise; without point 2 exit 1 and its message), japanese-folder
 # (the demo in a folder with a Japanese name and a blank), zero (a zero-length line: exit 1, the
 # exchange file untouched, the settings saved), refused (no settings file, so no text type: exit
 # 2, its message, no file touched), usage (exit 64), help (exit 0, usage on standard output),
@@ -57,6 +58,21 @@ case $CASE in
     [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
     same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/$CASE/JWC_TEMP.TXT"
     same "$WORK/run/w283.dat" "$EXPECTED/$CASE/w283.dat"
+    ;;
+  outline)
+    # A range selection as the CAD program writes it, every line dimensioned.
+    cp -r "$SAMPLES/$CASE" "$WORK/run"
+    run "$WORK/run" 0 --all
+    [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
+    same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/$CASE/JWC_TEMP.TXT"
+    same "$WORK/run/w283.dat" "$EXPECTED/$CASE/w283.dat"
+    # Without point 2: the message, and neither file touched but the settings saved.
+    cp -r "$SAMPLES/$CASE" "$WORK/nopoint"
+    sed -i '/^hp2 /d' "$WORK/nopoint/JWC_TEMP.TXT"
+    cp "$WORK/nopoint/JWC_TEMP.TXT" "$WORK/nopoint.txt"
+    run "$WORK/nopoint" 1 --all
+    grep -qx '寸法線の位置が指示されていません' "$WORK/stderr" || fail "no message without point 2"
+    same "$WORK/nopoint/JWC_TEMP.TXT" "$WORK/nopoint.txt"
     ;;
   explain)
     cp -r "$SAMPLES/demo" "$WORK/run"
