@@ -121,10 +121,11 @@ windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
 # line FILE N: line N (from 1) of a settings file, without its byte-order mark and CR.
 line() { sed -n "${2}p" "$1" | sed $'s/^\xef\xbb\xbf//; s/\r$//'; }
 
-# batch NAME: the headless run on a fresh copy of the folder NAME.orig, for comparison.
+# batch NAME [ARGS...]: the headless run with ARGS on a fresh copy of the folder NAME.orig, for
+# comparison.
 batch() {
   cp -a "$TMP/$1.orig" "$TMP/$1.batch"
-  "$BATCH" --folder "$TMP/$1.batch" >/dev/null 2>&1
+  "$BATCH" --folder "$TMP/$1.batch" "${@:2}" >/dev/null 2>&1
 }
 
 # same_files A B: the exchange and settings files of folder A equal those of folder B.
@@ -246,6 +247,19 @@ check "a zero length leaves the exchange file as it was" \
   cmp -s "$TMP/zero/JWC_TEMP.TXT" "$TMP/zero.orig/JWC_TEMP.TXT"
 check "a zero length saves the settings of the headless run" \
   cmp -s "$TMP/zero/w283.dat" "$TMP/zero.batch/w283.dat"
+
+# --- Every line of a range selection (--all): the dialog as usual, the records of the headless
+# run with --all ---
+folder all with-settings "$ROOT/samples/outline/JWC_TEMP.TXT"
+start_dialog "$TMP/all" --all
+check "--all opens the dialog" test -n "$WIN"
+keys Return
+check "--all: Enter closes the dialog" ended
+batch all --all
+check "--all: Enter writes the exchange file of w317-batch --all" \
+  cmp -s "$TMP/all/JWC_TEMP.TXT" "$TMP/all.batch/JWC_TEMP.TXT"
+check "--all: the file opens with the notice of six dimensions" \
+  grep -q "^h#6" <(iconv -f CP932 -t UTF-8 "$TMP/all/JWC_TEMP.TXT")
 
 # --- The quick start with valid settings: the run's files, and no window ever shows ---
 folder quick with-settings

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
 # is unpacked into a folder whose path holds a blank and Japanese characters; the host's
-# exchange file is written there; the launchers w317.bat and w317q.bat run through cmd.exe from
-# another current folder, and the dialog that they start is answered with xdotool on an Xvfb
-# display.
+# exchange file is written there; the launchers w317.bat, w317q.bat and w317m.bat run through
+# cmd.exe from another current folder, and the dialog that they start is answered with xdotool on
+# an Xvfb display.
 #
 #   tests/host/launcher.sh BUILD_WIN_DIR
 #
@@ -53,8 +53,9 @@ fi
 
 unzip -Z1 "$ZIP" >"$TMP/names"
 has() { grep -qx "$1" "$TMP/names"; }
-check "the zip holds w317.exe, w317.bat, w317q.bat, readme.txt and LICENSE" \
-  eval 'has w317.exe && has w317.bat && has w317q.bat && has readme.txt && has LICENSE'
+check "the zip holds w317.exe, w317.bat, w317q.bat, w317m.bat, readme.txt and LICENSE" \
+  eval 'has w317.exe && has w317.bat && has w317q.bat && has w317m.bat && has readme.txt &&
+    has LICENSE'
 check "the zip holds nothing else but launchers" \
   test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE|[^/]+\.bat' "$TMP/names")"
 unzip -q "$ZIP" -d "$TMP/unpacked"
@@ -127,6 +128,16 @@ check "w317q.bat: its title says it draws with the last settings" \
   grep -qx '@REM w317 線長寸法線の作図（前回の設定で連続）' <(decoded "$quick")
 check "w317q.bat: starts w317.exe /q" \
   grep -qx 'start "" /wait "%~dp0w317.exe" /q' <(decoded "$quick")
+
+# The range-selection launcher: the range (#h1 with its prompt #hc), then point 2, and /m.
+all=$TMP/unpacked/w317m.bat
+check "w317m.bat: the directives #jww #cd #zw #h1 #hc #2 #e in this order" \
+  test "$(decoded "$all" | sed -nE 's/^@?rem[[:space:]]+#//Ip' |
+    sed -E 's/^(jww|cd|zw|h1|hc|2|e).*/\1/' | tr '\n' ' ')" = "jww cd zw h1 hc 2 e "
+check "w317m.bat: #hc asks for the range and #2 for the position, in Japanese" \
+  eval 'decoded "$all" | env LC_ALL=C.UTF-8 grep -qP "^REM #hc\p{Han}" &&
+    decoded "$all" | env LC_ALL=C.UTF-8 grep -qP "^REM #2\p{Han}.*\(L\)free \(R\)Read$"'
+check "w317m.bat: starts w317.exe /m" grep -qx 'start "" /wait "%~dp0w317.exe" /m' <(decoded "$all")
 
 readme=$TMP/unpacked/readme.txt
 check "readme.txt: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$readme"
@@ -303,6 +314,37 @@ check "w317q.bat without settings: JWC_TEMP.TXT is what w317-batch writes" \
   same "$HOME_DIR/JWC_TEMP.TXT" "$FIRST/JWC_TEMP.TXT"
 check "w317q.bat without settings: w283.dat holds the chosen text type" \
   same "$HOME_DIR/w283.dat" "$FIRST/w283.dat"
+
+# w317m.bat: a range selection as the CAD program writes it (the outline sample), every line
+# dimensioned; Enter gives what w317-batch --all gives, Esc leaves the input.
+range_folder() {
+  fresh_folder
+  cp "$ROOT/samples/outline/JWC_TEMP.TXT" "$HOME_DIR/JWC_TEMP.TXT"
+  cp "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+}
+range_folder
+ALL=$TMP/reference-all
+mkdir "$ALL"
+cp "$TMP/input.txt" "$ALL/JWC_TEMP.TXT"
+cp "$TMP/input.dat" "$ALL/w283.dat"
+ja wine "$BATCH" --folder "$ALL" --all 2>/dev/null
+check "w317m.bat: the reference run opens with the notice of six dimensions" \
+  eval 'iconv -f CP932 -t UTF-8 "$ALL/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#6本の線に寸法を記入しました"'
+launch w317m.bat
+check "w317m.bat Enter: the launcher starts the dialog" wait_window
+answer Return
+check "w317m.bat Enter: the dialog and the launcher end" ended
+check "w317m.bat Enter: JWC_TEMP.TXT is what w317-batch --all writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$ALL/JWC_TEMP.TXT"
+check "w317m.bat Enter: w283.dat is what w317-batch --all writes" \
+  same "$HOME_DIR/w283.dat" "$ALL/w283.dat"
+range_folder
+launch w317m.bat
+check "w317m.bat Esc: the launcher starts the dialog" wait_window
+answer Escape
+check "w317m.bat Esc: the dialog and the launcher end" ended
+check "w317m.bat Esc: JWC_TEMP.TXT is the host's input, unchanged" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
 
 # w317.exe missing: the CAD program shows the launcher's message as an error.
 fresh_folder
