@@ -10,9 +10,11 @@
 // - a headless run (w317-batch) on the large file, with its peak memory against the file;
 // - a typical headless run: w317-batch on samples/demo, wall time of the whole process, in a
 //   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
-// - TextToFloat and FloatToText per number.
+// - TextToFloat and FloatToText per number;
+// - the run of a whole range selection (w317-batch --all) on outlines of 1,000 to 100,000 lines.
 //
 //   w317-bench [--entities N]
+//   w317-bench --selection            (only the range-selection rows)
 //   w317-bench --reemit IN OUT        (the child of the read + re-emit + save rows)
 //   w317-bench --peak PROGRAM ARG...  (runs PROGRAM and prints its peak memory in kilobytes)
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "Child.h"
 #include "GenExchange.h"
 #include "Measure.h"
+#include "Selection.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/platform/Platform.h"
 
@@ -237,6 +240,12 @@ int main(int argc, char** argv) {
     entities = std::strtoul(argv[2], nullptr, 10);
 
   const fs::path dir = fs::temp_directory_path() / ("w317-bench-" + std::to_string(getpid()));
+  if (argc == 2 && std::string(argv[1]) == "--selection") {
+    fs::create_directories(dir);
+    SelectionRows(dir);
+    fs::remove_all(dir);
+    return 0;
+  }
   fs::create_directories(dir / "utf8");
   fs::create_directories(dir / "sjis");
   const fs::path utf8 = dir / "utf8" / "JWC_TEMP.TXT";
@@ -291,6 +300,7 @@ int main(int argc, char** argv) {
     fs::remove_all(memory);
   }
   NumberRows();
+  SelectionRows(dir);
   fs::remove_all(dir);
   return 0;
 }

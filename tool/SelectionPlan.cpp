@@ -8,9 +8,9 @@
 // Inside and outside: when the lines close up into outlines (each end point meets an end point
 // of exactly one other line), inside is what they enclose by the even-odd rule, so a concave lot
 // or a U-shaped room is handled right; otherwise the side away from the lines' weighted centre
-// is outside. Both decisions take near-linear time: the end points are matched through a sweep
-// over x, and the even-odd parity beside each line is counted along a ray from its midpoint that
-// walks a grid of the lines' cells.
+// is outside. Both decisions take near-linear time on an outline: the end points are matched
+// through a sweep over x, and the even-odd parity beside each line is counted along the shortest
+// axis ray out of the lines' extent, which walks a grid of the lines' cells.
 #include "SelectionPlan.h"
 
 #include <algorithm>
@@ -164,18 +164,44 @@ class TRayGrid {
     while (!Fill(16 * lines.size())) cell_ *= 2;
   }
 
-  // The parity of the lines but `skip` that the ray from `origin` along `dir` crosses: odd when
-  // the point where it starts lies inside by the even-odd rule. A line crosses when its ends lie
-  // on either side of the ray's own line, an end on that line counting as right of it, and the
-  // crossing lies ahead of the origin.
-  bool OddCrossings(TVec origin, TVec dir, size_t skip) {
+  // Whether point `p` lies inside by the even-odd rule.
+  bool Inside(TVec p) { return OddCrossings(p, ShortestWayOut(p), lines_.size(), false); }
+
+  // Whether the side of line i that its normal points to lies inside: the point just beside its
+  // midpoint on that side. Its ray crosses line i itself when it heads back across the line; and
+  // where the ray runs across the normal, that point lies beside the ray's line through the
+  // midpoint, so an end on that line lies on the other side of the ray.
+  bool NormalSideInside(size_t i) {
+    const TUsable& u = lines_[i];
+    const TVec dir = ShortestWayOut(u.mid);
+    return OddCrossings(u.mid, dir, i, Cross(dir, u.normal) < 0) != (Dot(dir, u.normal) < 0);
+  }
+
+ private:
+  // The axis direction in which `p` leaves the lines' extent soonest: the ray that meets the
+  // fewest cells, and usually the fewest lines.
+  TVec ShortestWayOut(TVec p) const {
+    const std::pair<LD, TVec> ways[] = {{high_.x - p.x, {1, 0}},
+                                        {p.x - low_.x, {-1, 0}},
+                                        {high_.y - p.y, {0, 1}},
+                                        {p.y - low_.y, {0, -1}}};
+    return std::min_element(std::begin(ways), std::end(ways),
+                            [](const auto& a, const auto& b) { return a.first < b.first; })
+        ->second;
+  }
+
+  // The parity of the lines but `skip` that the ray from `origin` along `dir` crosses. A line
+  // crosses when its ends lie on either side of the ray's own line, an end on that line counting
+  // as left of it when `tiesLeft`, else as right, and the crossing lies ahead of the origin.
+  bool OddCrossings(TVec origin, TVec dir, size_t skip, bool tiesLeft) {
     ++stamp_;
     bool odd = false;
     const auto test = [&](size_t j) {
       if (j == skip || seen_[j] == stamp_) return;
       seen_[j] = stamp_;
       const TVec a = Vec(lines_[j].seg.p1) - origin, b = Vec(lines_[j].seg.p2) - origin;
-      if ((Cross(dir, a) > 0) == (Cross(dir, b) > 0)) return;
+      const auto left = [&](TVec v) { return tiesLeft ? Cross(dir, v) >= 0 : Cross(dir, v) > 0; };
+      if (left(a) == left(b)) return;
       const TVec ab = b - a;
       if (Cross(a, ab) / Cross(dir, ab) > 0) odd = !odd;
     };
@@ -185,7 +211,6 @@ class TRayGrid {
     return odd;
   }
 
- private:
   // Puts every line into its cells; false when that would take more than `budget` entries.
   bool Fill(size_t budget) {
     columns_ = Index(high_.x - low_.x) + 1;
@@ -310,14 +335,13 @@ TRunPlan PlanAllLines(const TJGdata& g, const TDimSettings& s) {
   std::vector<TVec> outward(lines.size());
   bool outside = true;
   if (FormOutlines(lines)) {
-    // The side a line's normal points to is inside when a ray from its midpoint along the normal
-    // crosses the other lines an odd number of times.
+    // A line's outward normal points to the side beside its midpoint that lies outside.
     TRayGrid grid(lines);
     for (size_t i = 0; i < lines.size(); ++i) {
       const TVec n = lines[i].normal;
-      outward[i] = grid.OddCrossings(lines[i].mid, n, i) ? TVec{-n.x, -n.y} : n;
+      outward[i] = grid.NormalSideInside(i) ? TVec{-n.x, -n.y} : n;
     }
-    outside = !grid.OddCrossings(Vec(P), {1, 0}, lines.size());
+    outside = !grid.Inside(Vec(P));
   } else {
     // The mean of the midpoints weighted by the lengths.
     TVec sum;
