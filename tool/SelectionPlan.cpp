@@ -211,13 +211,20 @@ class TRayGrid {
     return odd;
   }
 
-  // Puts every line into its cells; false when that would take more than `budget` entries.
+  // Puts every line into its cells; false when the grid or its entries would take more than
+  // `budget` places. The sizes are counted in long double, which holds any count of cells.
   bool Fill(size_t budget) {
-    columns_ = Index(high_.x - low_.x) + 1;
-    rows_ = Index(high_.y - low_.y) + 1;
-    size_t entries = 0;
-    for (const TUsable& u : lines_) entries += Cells(u).count;
-    if (entries > budget || columns_ * rows_ > budget) return false;
+    const LD columns = std::floor((high_.x - low_.x) / cell_) + 1;
+    const LD rows = std::floor((high_.y - low_.y) / cell_) + 1;
+    if (columns * rows > budget) return false;
+    columns_ = static_cast<size_t>(columns);
+    rows_ = static_cast<size_t>(rows);
+    LD entries = 0;
+    for (const TUsable& u : lines_) {
+      const TCells c = Cells(u);
+      entries += static_cast<LD>(c.x1 - c.x0 + 1) * static_cast<LD>(c.y1 - c.y0 + 1);
+    }
+    if (entries > budget) return false;
     cells_.assign(columns_ * rows_, {});
     for (size_t i = 0; i < lines_.size(); ++i) {
       const TCells c = Cells(lines_[i]);
@@ -228,13 +235,15 @@ class TRayGrid {
     return true;
   }
 
-  size_t Index(LD offset) const {
+  // The cell of an offset from the grid's low corner along one axis; beyond the grid, its edge.
+  size_t Index(LD offset, size_t count) const {
     const LD k = std::floor(offset / cell_);
-    return k > 0 ? static_cast<size_t>(k) : 0;
+    if (!(k > 0)) return 0;
+    return k < static_cast<LD>(count) ? static_cast<size_t>(k) : count - 1;
   }
 
   struct TCells {
-    size_t x0, x1, y0, y1, count;
+    size_t x0, x1, y0, y1;
   };
   // The cells of a line's bounding box, widened by a hair so that a point on a cell's edge
   // finds the line from either side.
@@ -244,10 +253,7 @@ class TRayGrid {
     const LD x1 = std::max(u.seg.p1.x, u.seg.p2.x) - low_.x + hair;
     const LD y0 = std::min(u.seg.p1.y, u.seg.p2.y) - low_.y - hair;
     const LD y1 = std::max(u.seg.p1.y, u.seg.p2.y) - low_.y + hair;
-    TCells c{Index(x0), std::min(Index(x1), columns_ - 1), Index(y0),
-             std::min(Index(y1), rows_ - 1), 0};
-    c.count = (c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1);
-    return c;
+    return {Index(x0, columns_), Index(x1, columns_), Index(y0, rows_), Index(y1, rows_)};
   }
 
   // Visits the cells the ray passes, in order, until it leaves the grid.
@@ -265,8 +271,8 @@ class TRayGrid {
     }
     const TVec p = {o.x + t * dir.x, o.y + t * dir.y};
     if (p.x < -cell_ || p.x > w + cell_ || p.y < -cell_ || p.y > h + cell_) return;
-    long long x = static_cast<long long>(std::min(Index(p.x), columns_ - 1));
-    long long y = static_cast<long long>(std::min(Index(p.y), rows_ - 1));
+    long long x = static_cast<long long>(Index(p.x, columns_));
+    long long y = static_cast<long long>(Index(p.y, rows_));
     const int sx = dir.x > 0 ? 1 : -1, sy = dir.y > 0 ? 1 : -1;
     const LD inf = std::numeric_limits<LD>::infinity();
     LD nextX = dir.x == 0 ? inf : ((x + (sx > 0)) * cell_ - o.x) / dir.x;

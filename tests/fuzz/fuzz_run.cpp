@@ -1,7 +1,8 @@
 // Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
 // file. The input is the exchange file's bytes, optionally followed by the separator and the
 // settings file's bytes (no separator: no settings file). Both go into a private folder, then the
-// run goes through the headless run of w317-batch.
+// run goes through the headless run of w317-batch, once for the picked line and once for every
+// line of the file (--all).
 //
 // What the user may rely on, whatever the bytes:
 // - a refused OK touches neither file;
@@ -73,10 +74,7 @@ size_t LineCount(std::string_view bytes) {
   return n;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+void RunOnce(std::string_view input, TSelection selection) {
   const size_t cut = input.find(kSeparator);
   const std::string_view exchange = input.substr(0, cut);
   const bool hasSettings = cut != std::string_view::npos;
@@ -89,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (hasSettings) Put(dat, input.substr(cut + kSeparator.size()));
 
   FakeView view;
-  const THeadlessRun run = RunHeadless(view, PathToText(Folder()));
+  const THeadlessRun run = RunHeadless(view, PathToText(Folder()), selection);
   Check(view.badIndexes.empty());
   const bool refused = run.outcome == TRunOutcome::Refused;
 
@@ -110,5 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const auto entries = std::distance(fs::directory_iterator(Folder()), fs::directory_iterator());
   Check(entries == (datExists ? 2 : 1));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  for (const TSelection selection : {TSelection::Line, TSelection::AllLines}) {
+    RunOnce(input, selection);
+  }
   return 0;
 }
