@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <fstream>
@@ -53,4 +54,21 @@ long PeakKb() {
     if (key == "VmHWM:" && status >> kb) return kb;
   }
   return 0;
+}
+
+bool MedianOfChildren(int runs, const std::vector<std::string>& argv,
+                      const std::function<void()>& prepare, TTiming& median, int& status) {
+  std::vector<double> wall, cpu;
+  for (int k = 0; k < runs; ++k) {
+    prepare();
+    const TChildRun r = RunChild(argv);
+    status = r.status;
+    if (!r.ok) return false;
+    wall.push_back(r.wall);
+    cpu.push_back(r.cpu);
+  }
+  std::sort(wall.begin(), wall.end());
+  std::sort(cpu.begin(), cpu.end());
+  median = {wall[wall.size() / 2], cpu[cpu.size() / 2]};
+  return true;
 }

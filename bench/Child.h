@@ -2,8 +2,11 @@
 // time (wait4 reports them for that child alone). Its standard output can go to a file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "Measure.h"
 
 struct TChildRun {
   bool ok = false;  // started and exited with status 0
@@ -16,6 +19,12 @@ struct TChildRun {
 };
 
 TChildRun RunChild(const std::vector<std::string>& argv, const std::string& output = "/dev/null");
+
+// Runs `argv` `runs` times in fresh processes, `prepare` before each, and gives the median wall
+// and processor times of the processes themselves; false (with the exit status in `status`) when
+// one of them failed.
+bool MedianOfChildren(int runs, const std::vector<std::string>& argv,
+                      const std::function<void()>& prepare, TTiming& median, int& status);
 
 // The running program's own path, to start a copy of it.
 std::string SelfPath();

@@ -184,24 +184,22 @@ void BatchRow(const fs::path& dir, const char* what) {
   const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";
   const fs::path demo = fs::path(W317_SAMPLES) / "demo";
   const fs::path run = dir / "demo";
-  std::vector<double> wall, cpu;
-  for (int k = 0; k < kBatchRuns; ++k) {
-    fs::remove_all(run);
-    fs::copy(demo, run);
-    const TChildRun r = RunChild({batch.string(), "--folder", run.string()});
-    if (!r.ok) {
-      std::printf("%s: exit status %d\n", what, r.status);
-      return;
-    }
-    wall.push_back(r.wall);
-    cpu.push_back(r.cpu);
-  }
+  TTiming t;
+  int status = 0;
+  const bool ok = MedianOfChildren(
+      kBatchRuns, {batch.string(), "--folder", run.string()},
+      [&] {
+        fs::remove_all(run);
+        fs::copy(demo, run);
+      },
+      t, status);
   fs::remove_all(run);
-  std::sort(wall.begin(), wall.end());
-  std::sort(cpu.begin(), cpu.end());
-  const double w = wall[wall.size() / 2];
-  std::printf("%-40s %9.2f %9.2f %9s %8s   target wall < 5 ms: %s (median of %d)\n", what, w * 1000,
-              cpu[cpu.size() / 2] * 1000, "", "", w < 0.005 ? "met" : "MISSED", kBatchRuns);
+  if (!ok) {
+    std::printf("%s: exit status %d\n", what, status);
+    return;
+  }
+  std::printf("%-40s %9.2f %9.2f %9s %8s   target wall < 5 ms: %s (median of %d)\n", what,
+              t.wall * 1000, t.cpu * 1000, "", "", t.wall < 0.005 ? "met" : "MISSED", kBatchRuns);
 }
 
 // Coordinates as a host writes them and the reader returns them (15 significant digits), the

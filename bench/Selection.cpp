@@ -10,6 +10,8 @@
 #include "Child.h"
 #include "Measure.h"
 #include "tool/Generator.h"
+#include "tool/Layout.h"
+#include "tool/MemoryView.h"
 
 namespace fs = std::filesystem;
 
@@ -51,16 +53,14 @@ const char kSettings[] =
     "50\r\n50\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n0\r\n0\r\n"
     "0\r\n0\r\n0\r\n0\r\n";
 
+// The same settings as the dialog reads them.
 TDimSettings Settings() {
-  TDimSettings s;
-  s.MarkScale = 1;
-  s.ArrowLen = 3;
-  s.ArrowAngle = 15;
+  struct TQuietView : TMemoryView {
+    void ShowMessage(const std::u16string&, TMessageKind) override {}
+  } view;
+  ApplyDesignDefaults(view);
+  TDimSettings s = ReadDimSettings(view);
   s.TextType = 1;
-  s.Precision = 3;
-  s.RoundMode = 2;
-  s.TextGap = 0.5;
-  s.ExtGap = s.ExtOver = s.RevOver = 2;
   return s;
 }
 
@@ -85,28 +85,26 @@ void Row(int lines, bool closed, const fs::path& dir) {
   });
   // The whole headless run in its own process.
   const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";
-  std::vector<double> wall, cpu;
-  for (int k = 0; k < kRuns; ++k) {
-    fs::remove_all(run);
-    fs::create_directories(run);
-    std::ofstream(run / "JWC_TEMP.TXT", std::ios::binary) << input;
-    std::ofstream(run / "w283.dat", std::ios::binary) << kSettings;
-    const TChildRun r = RunChild({batch.string(), "--folder", run.string(), "--all"});
-    if (!r.ok) {
-      std::printf("w317-batch --all on %d lines: exit status %d\n", lines, r.status);
-      return;
-    }
-    wall.push_back(r.wall);
-    cpu.push_back(r.cpu);
-  }
+  TTiming t;
+  int status = 0;
+  const bool ok = MedianOfChildren(
+      kRuns, {batch.string(), "--folder", run.string(), "--all"},
+      [&] {
+        fs::remove_all(run);
+        fs::create_directories(run);
+        std::ofstream(run / "JWC_TEMP.TXT", std::ios::binary) << input;
+        std::ofstream(run / "w283.dat", std::ios::binary) << kSettings;
+      },
+      t, status);
   fs::remove_all(run);
-  std::sort(wall.begin(), wall.end());
-  std::sort(cpu.begin(), cpu.end());
-  const double w = wall[wall.size() / 2], c = cpu[cpu.size() / 2];
+  if (!ok) {
+    std::printf("w317-batch --all on %d lines: exit status %d\n", lines, status);
+    return;
+  }
   std::printf(
       "%-7s %7d lines %7zu dims  w317-batch --all %8.1f ms wall %8.1f ms cpu  "
       "plan + write %7.1f ms cpu = %5.2f us per line\n",
-      closed ? "outline" : "chain", lines, dimensions, w * 1000, c * 1000, core.cpu * 1000,
+      closed ? "outline" : "chain", lines, dimensions, t.wall * 1000, t.cpu * 1000, core.cpu * 1000,
       core.cpu * 1e6 / lines);
 }
 
