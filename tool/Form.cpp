@@ -14,13 +14,6 @@ TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::m
 
 TForm1::~TForm1() = default;
 
-bool IsQuickStart(const std::vector<std::u16string>& args) {
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == u"/q" || args[i] == u"/Q" || args[i] == u"--quick") return true;
-  }
-  return false;
-}
-
 void TForm1::Start(bool quick) {
   FormShow();
   if (quick && !FirstRefusingCheck()) {

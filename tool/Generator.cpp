@@ -72,6 +72,10 @@ TArcSpan ArcSpanOf(const TJwwEntArc& arc) {
   return span;
 }
 
+bool IsCircular(const TJwwEntArc& arc) {
+  return std::fabs(static_cast<LD>(arc.he) - 1) <= kTolExtended;
+}
+
 TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc) {
   const double R = ScaleFactor(g, arc.att.LGrp);
   TArcSpan span = ArcSpanOf(arc);
@@ -79,6 +83,20 @@ TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc) {
                  static_cast<double>(static_cast<LD>(arc.cy) * R)};
   span.r = static_cast<double>(static_cast<LD>(arc.cr) * R);
   return span;
+}
+
+TArcRecord ArcRecordOf(TPoint centre, double r, double start, double sweep, double ka) {
+  TArcRecord record;
+  record.centre = centre;
+  record.r = r;
+  record.ka = ka;
+  record.sa = NormalizeDeg(static_cast<double>(static_cast<LD>(start) - ka));
+  record.ea = NormalizeDeg(static_cast<double>(static_cast<LD>(record.sa) + sweep));
+  return record;
+}
+
+const TJwwEntArc* MeasuredArc(const TJGdata& g) {
+  return g.EntArcN < 1 ? nullptr : &g.EntArc[0];
 }
 
 TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line, TPoint P,

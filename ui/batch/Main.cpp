@@ -1,13 +1,14 @@
-// w317-batch [--folder DIR] [--svg FILE] [--explain]: one run of the dimension tool as if OK had
-// been pressed on the dialog as the settings file restores it. DIR (default: the program's
-// folder) holds JWC_TEMP.TXT and w283.dat. FILE receives an SVG picture of the run; --explain
-// prints what each written record and settings line means. --help prints the usage, --version
-// the version.
+// w317-batch [--folder DIR] [--arc] [--svg FILE] [--explain]: one run of the dimension tool as if
+// OK had been pressed on the dialog as the settings file restores it. DIR (default: the program's
+// folder) holds JWC_TEMP.TXT and w283.dat. --arc dimensions the picked arc's length instead of the
+// picked line. FILE receives an SVG picture of the run; --explain prints what each written record
+// and settings line means. --help prints the usage, --version the version.
 //
-// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message; the
-// exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
-// printed, no file touched); 3 a file could not be saved (the exchange file, the settings file or
-// the picture; the message names it and the system's reason); 64 usage error.
+// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, or with
+// --arc no arc, a circle or an elliptical arc; the exchange file is untouched, the settings are
+// saved); 2 a check of OK refused (its message printed, no file touched); 3 a file could not be
+// saved (the exchange file, the settings file or the picture; the message names it and the
+// system's reason); 64 usage error.
 #include <cstdio>
 #include <filesystem>
 
@@ -23,13 +24,15 @@ namespace {
 constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
-    "usage: w317-batch [--folder DIR] [--svg FILE] [--explain] | --help | --version\n"
+    "usage: w317-batch [--folder DIR] [--arc] [--svg FILE] [--explain] | --help | --version\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
-    "  DIR defaults to the program's folder. --svg also writes a picture of the run to FILE;\n"
-    "  --explain prints each record written and each settings line saved with its meaning.\n"
-    "exit status: 0 written, 1 nothing to draw (zero length), 2 settings refused,\n"
-    "  3 a file could not be saved (the message names it), 64 usage\n";
+    "  DIR defaults to the program's folder. --arc draws the picked arc's length instead.\n"
+    "  --svg also writes a picture of the run to FILE; --explain prints each record written\n"
+    "  and each settings line saved with its meaning.\n"
+    "exit status: 0 written, 1 nothing to draw (zero length; with --arc also no arc,\n"
+    "  a circle, an elliptical arc), 2 settings refused, 3 a file could not be saved\n"
+    "  (the message names it), 64 usage\n";
 
 int ExitStatus(TRunOutcome outcome) {
   switch (outcome) {
@@ -50,7 +53,14 @@ int ExitStatus(TRunOutcome outcome) {
 int main(int argc, char** argv) {
   const std::vector<std::u16string> args = CommandLine(argc, argv);
   std::u16string folder, svg;
-  bool explain = false;
+  bool explain = false, arc = false;
+  // A combination of switches that no run defines.
+  if (SelectionsConflict(args)) {
+    const std::string line = "w317-batch: " + EncodeUtf8(kSelectionConflictMessage) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+  }
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
       std::fputs(kUsageText, stdout);
@@ -72,6 +82,10 @@ int main(int argc, char** argv) {
       explain = true;
       continue;
     }
+    if (args[i] == u"--arc" && !arc) {
+      arc = true;
+      continue;
+    }
     std::fputs(kUsageText, stderr);
     return kUsage;
   }
@@ -85,7 +99,7 @@ int main(int argc, char** argv) {
   }
 
   TBatchView view;
-  const THeadlessRun run = RunHeadless(view, folder);
+  const THeadlessRun run = RunHeadless(view, folder, arc ? TSelection::Arc : TSelection::Line);
   int status = ExitStatus(run.outcome);
   if (explain) std::fputs(Explanation(run).c_str(), stdout);
   if (!svg.empty()) {

@@ -1,6 +1,6 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
-// own folder. "--quick" asks for the quick start, as "/q" does for the Windows program; every
-// other argument is ignored.
+// own folder. "--quick" asks for the quick start and "--arc" for the picked arc's length, as "/q"
+// and "/a" do for the Windows program; every other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"
@@ -13,12 +13,19 @@ int main(int argc, char** argv) {
   InstallFonts(WindowLayout().font.name);
   TDialog dialog;
   const std::unique_ptr<TView> view = MakeFltkView(dialog);
+  const std::vector<std::u16string> args = CommandLine(argc, argv);
+  // A combination of switches that no run defines: its message, and nothing written.
+  if (SelectionsConflict(args)) {
+    view->ShowMessage(kSelectionConflictMessage, TMessageKind::Plain);
+    return 64;
+  }
   TForm1 form(*view);
+  form.Selection = SelectionOf(args);
   dialog.onPress = [&form](TRole role) { form.Press(role); };
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.
-  form.Start(IsQuickStart(CommandLine(argc, argv)));
+  form.Start(IsQuickStart(args));
   while (!form.CloseAsked() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
   // the generator's progress; the window goes when main returns.
