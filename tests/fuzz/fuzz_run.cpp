@@ -1,7 +1,8 @@
 // Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
 // file. The input is the exchange file's bytes, optionally followed by the separator and the
 // settings file's bytes (no separator: no settings file). Both go into a private folder, then the
-// run goes through the headless run of w317-batch.
+// run goes through the headless run of w317-batch, once for the picked line and once for the
+// picked arc (w317-batch --arc).
 //
 // What the user may rely on, whatever the bytes:
 // - a refused OK touches neither file;
@@ -75,21 +76,20 @@ size_t LineCount(std::string_view bytes) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const size_t cut = input.find(kSeparator);
-  const std::string_view exchange = input.substr(0, cut);
-  const bool hasSettings = cut != std::string_view::npos;
+namespace {
 
+// One headless run dimensioning `selection`, on fresh files.
+void RunOnce(std::string_view exchange, bool hasSettings, std::string_view settings,
+             TSelection selection) {
   const fs::path temp = Folder() / "JWC_TEMP.TXT";
   const fs::path dat = Folder() / "w283.dat";
   fs::remove_all(Folder());
   fs::create_directories(Folder());
   Put(temp, exchange);
-  if (hasSettings) Put(dat, input.substr(cut + kSeparator.size()));
+  if (hasSettings) Put(dat, settings);
 
   FakeView view;
-  const THeadlessRun run = RunHeadless(view, PathToText(Folder()));
+  const THeadlessRun run = RunHeadless(view, PathToText(Folder()), selection);
   Check(view.badIndexes.empty());
   const bool refused = run.outcome == TRunOutcome::Refused;
 
@@ -104,11 +104,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (refused) {
     Check(datExists == hasSettings);
-    Check(!hasSettings || datAfter == input.substr(cut + kSeparator.size()));
+    Check(!hasSettings || datAfter == settings);
   } else {
     Check(datExists && datAfter.starts_with(kBom) && LineCount(datAfter) == 28);
   }
   const auto entries = std::distance(fs::directory_iterator(Folder()), fs::directory_iterator());
   Check(entries == (datExists ? 2 : 1));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const size_t cut = input.find(kSeparator);
+  const std::string_view exchange = input.substr(0, cut);
+  const bool hasSettings = cut != std::string_view::npos;
+  const std::string_view settings = hasSettings ? input.substr(cut + kSeparator.size()) : "";
+  // The same files dimension the picked line and, as w317a does, the picked arc.
+  RunOnce(exchange, hasSettings, settings, TSelection::Line);
+  RunOnce(exchange, hasSettings, settings, TSelection::Arc);
   return 0;
 }
