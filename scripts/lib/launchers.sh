@@ -7,17 +7,18 @@
 
 # write_launchers OUTDIR: writes every launcher of the table into OUTDIR.
 write_launchers() {
-  local out=$1 root name title directives arguments
+  local out=$1 root name title directives arguments pick
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-  while IFS='|' read -r name title directives arguments; do
+  while IFS='|' read -r name title directives arguments pick; do
     case $name in '' | '#'*) continue ;; esac
-    launcher_text "$root/package/launcher.bat.in" "$title" "$directives" "$arguments" |
+    launcher_text "$root/package/launcher.bat.in" "$title" "$directives" "$arguments" "$pick" |
       windows_text >"$out/$name" || return 1
   done <"$root/package/launchers"
 }
 
-# launcher_text TEMPLATE TITLE DIRECTIVES ARGUMENTS: the template with the title, one REM line
-# per directive in place of @DIRECTIVES@, and the arguments after the program.
+# launcher_text TEMPLATE TITLE DIRECTIVES ARGUMENTS PICK: the template with the title, what point
+# 1 picks in place of @PICK@, one REM line per directive in place of @DIRECTIVES@, and the
+# arguments after the program.
 launcher_text() {
   local line d
   while IFS= read -r line || [ -n "$line" ]; do
@@ -28,6 +29,7 @@ launcher_text() {
         ;;
       *)
         line=${line//@TITLE@/"$2"}
+        line=${line//@PICK@/"$5"}
         line=${line//@ARGUMENTS@/"${4:+ $4}"}
         printf '%s\n' "$line"
         ;;
