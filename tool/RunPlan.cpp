@@ -29,18 +29,23 @@ TPoint Point2(const TJGdata& g) {
   return {g.IPoints[2].x, g.IPoints[2].y};
 }
 
+// The planned dimension joins `list`, or the run takes the message of why there is none.
+template <class TPlan>
+void Keep(TRunPlan& run, TNoDimension why, const TPlan& plan, std::vector<TPlan>& list) {
+  if (why == TNoDimension::None) {
+    list.push_back(plan);
+  } else {
+    run.message = MessageOf(why);
+  }
+}
+
 // The dimension of the first line through indicated point 2.
 TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
   TRunPlan run;
   const std::optional<TSegment> line = MeasuredLine(g);
   if (line) run.measured.push_back(*line);
   TDimPlan plan;
-  const TNoDimension why = PlanDimension(g, line, Point2(g), s, plan);
-  if (why != TNoDimension::None) {
-    run.message = MessageOf(why);
-    return run;
-  }
-  run.dimensions.push_back(plan);
+  Keep(run, PlanDimension(g, line, Point2(g), s, plan), plan, run.dimensions);
   return run;
 }
 
@@ -49,16 +54,9 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
   TRunPlan run;
   const TJwwEntArc* arc = MeasuredArc(g);
   // An elliptical arc is not drawn as measured: the picture knows circular arcs only.
-  if (arc && IsCircular(*arc)) {
-    run.measuredArcs.push_back(ArcAtCurrentScale(g, *arc));
-  }
+  if (arc && IsCircular(*arc)) run.measuredArcs.push_back(ArcAtCurrentScale(g, *arc));
   TArcPlan plan;
-  const TNoDimension why = PlanArcDimension(g, arc, Point2(g), s, plan);
-  if (why != TNoDimension::None) {
-    run.message = MessageOf(why);
-    return run;
-  }
-  run.arcs.push_back(plan);
+  Keep(run, PlanArcDimension(g, arc, Point2(g), s, plan), plan, run.arcs);
   return run;
 }
 

@@ -171,26 +171,26 @@ check "w317.exe: VERSIONINFO product name w317, a Japanese description" \
 
 # ---- the host's files ----
 
-# The exchange file as the CAD program writes it for this launcher: environment, indicated
-# points 1 and 2, the current attributes with the width (#zw) and the font, then the picked
-# line: a 10 m line at 1:100, point 2 800 above its middle. Code page 932, CR LF.
-host_exchange() {
+# host_file AREA POINT1 POINT2 TIE RECORD: the exchange file as the CAD program writes it for a
+# launcher: environment, the area, indicated points 1 and 2, the current attributes with the
+# width (#zw) and the font, then the picked record after its tie. Code page 932, CR LF.
+host_file() {
   printf '%s\r\n' 'hq' 'file=C:\jww\図面\平面図.jww' 'hk 0' \
     'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
     'hcw 2 2.5 3 3.5 4 5 6 7 8 10' 'hch 2 2.5 3 3.5 4 5 6 7 8 10' \
     'hcd 0 0 0.5 0.5 0.5 1 1 1 1 1' 'hcc     2     1     2     2     3     3     4     4     5     5' \
-    'hn -5000 0 5000 0' 'hp1ln 1200 0' 'hp2 0 800' 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' \
-    'cn"$ＭＳ ゴシック' '#' 'hhp1ln' ' -5000 0 5000 0' | iconv -f UTF-8 -t CP932
+    "$1" "$2" "$3" 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' 'cn"$ＭＳ ゴシック' '#' "$4" "$5" |
+    iconv -f UTF-8 -t CP932
 }
-# The same for w317a.bat (#1ci): the picked arc of radius 5000 about (0, -1000) from 30° to 150°,
-# point 2 at (0, 4800).
+# For w317.bat: a 10 m line at 1:100, point 2 800 above its middle.
+host_exchange() {
+  host_file 'hn -5000 0 5000 0' 'hp1ln 1200 0' 'hp2 0 800' 'hhp1ln' ' -5000 0 5000 0'
+}
+# For w317a.bat (#1ci): an arc of radius 5000 about (0, -1000) from 30° to 150°, point 2 at
+# (0, 4800).
 host_arc_exchange() {
-  printf '%s\r\n' 'hq' 'file=C:\jww\図面\平面図.jww' 'hk 0' \
-    'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
-    'hcw 2 2.5 3 3.5 4 5 6 7 8 10' 'hch 2 2.5 3 3.5 4 5 6 7 8 10' \
-    'hcd 0 0 0.5 0.5 0.5 1 1 1 1 1' 'hcc     2     1     2     2     3     3     4     4     5     5' \
-    'hn -5000 -1000 5000 4000' 'hp1ci 0 4000' 'hp2 0 4800' 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' \
-    'cn"$ＭＳ ゴシック' '#' 'hhp1ci' 'ci 0 -1000 5000 30 150 1 0' | iconv -f UTF-8 -t CP932
+  host_file 'hn -5000 -1000 5000 4000' 'hp1ci 0 4000' 'hp2 0 4800' 'hhp1ci' \
+    'ci 0 -1000 5000 30 150 1 0'
 }
 # The settings the run starts from (the dialog's Enter needs a chosen text type): text type
 # No3, point markers at both ends, the value in metres with its unit; dialog at 50, 50.
