@@ -121,10 +121,11 @@ windows() { xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l; }
 # line FILE N: line N (from 1) of a settings file, without its byte-order mark and CR.
 line() { sed -n "${2}p" "$1" | sed $'s/^\xef\xbb\xbf//; s/\r$//'; }
 
-# batch NAME: the headless run on a fresh copy of the folder NAME.orig, for comparison.
+# batch NAME [ARGS...]: the headless run with ARGS on a fresh copy of the folder NAME.orig, for
+# comparison.
 batch() {
   cp -a "$TMP/$1.orig" "$TMP/$1.batch"
-  "$BATCH" --folder "$TMP/$1.batch" >/dev/null 2>&1
+  "$BATCH" --folder "$TMP/$1.batch" "${@:2}" >/dev/null 2>&1
 }
 
 # same_files A B: the exchange and settings files of folder A equal those of folder B.
@@ -276,6 +277,25 @@ check "the refusal focused the text-type list" test "$(line "$TMP/quick-first/w2
 check "the dialog's run writes the exchange file" \
   test "$(head -c 3 "$TMP/quick-first/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" = efbbbf -a \
   "$(wc -l <"$TMP/quick-first/JWC_TEMP.TXT")" -gt 10
+
+# --- --arc: the picked arc's length with the same dialog; with --all no run, only a message ---
+folder arc with-settings "$ROOT/samples/arc/JWC_TEMP.TXT"
+start_dialog "$TMP/arc" --arc
+keys Return
+check "--arc: Enter closes the dialog" ended
+batch arc --arc
+check "--arc writes the files of the headless run with --arc" \
+  same_files "$TMP/arc" "$TMP/arc.batch"
+check "--arc draws the dimension arc" grep -q '^ci 0 0 7800 ' "$TMP/arc/JWC_TEMP.TXT"
+folder arc-all with-settings "$ROOT/samples/arc/JWC_TEMP.TXT"
+(cd "$TMP/arc-all" && exec ./w317 --arc --all) >"$TMP/arc-all.log" 2>&1 &
+PID=$!
+WIN=none
+check "--arc --all shows a message" message_shown
+check "--arc --all opens no dialog" test "$(windows)" = 1
+dismiss
+check "--arc --all ends after its message" ended
+check "--arc --all writes nothing" diff -r "$TMP/arc-all" "$TMP/arc-all.orig"
 
 # --- Saves that fail: a message for the exchange file, then one for the settings file ---
 folder full with-settings
