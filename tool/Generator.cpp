@@ -3,21 +3,15 @@
 #include "Generator.h"
 
 #include <cmath>
-#include <numbers>
 
-#include "../exchange/HostRules.h"
 #include "../helpers/ExtendedTrig.h"
 #include "../helpers/Tolerances.h"
-#include "Markers.h"
+#include "PlanParts.h"
 #include "ValueText.h"
 
 namespace {
 
 using LD = long double;
-
-LD Radians(LD degrees) {
-  return degrees / 180 * std::numbers::pi_v<LD>;
-}
 
 TPoint Rotate(double x, double y, TPoint centre, double angle) {
   TPoint p;
@@ -25,52 +19,24 @@ TPoint Rotate(double x, double y, TPoint centre, double angle) {
   return p;
 }
 
-bool Finite(TPoint p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-// The marker at `at`, pointing away from `other` unless reversed (r = 180).
+// The marker at `at`, pointing away from `other` unless reversed (r = 180), with the extension of
+// the dimension line past a reversed marker.
 TMarkerPlan PlanMarker(int kind, TPoint at, TPoint other, double r, double g, double S,
                        const TDimSettings& s) {
-  TMarkerPlan m;
-  m.kind = kind;
-  m.at = at;
-  m.K = static_cast<double>(
+  double K = static_cast<double>(
       static_cast<LD>(VectorAngleDeg(static_cast<double>(static_cast<LD>(at.x) - other.x),
                                      static_cast<double>(static_cast<LD>(at.y) - other.y))) +
       r);
-  if (m.K >= 360) m.K = static_cast<double>(static_cast<LD>(m.K) - 360);
-  const LD back = Radians(static_cast<LD>(m.K) + 180);
+  if (K >= 360) K = static_cast<double>(static_cast<LD>(K) - 360);
+  TMarkerPlan m = MarkerAt(kind, at, K, S, s);
   m.extend = r != 0 && g > kTolExtended;
   if (m.extend) {
+    const LD back = Radians(static_cast<LD>(m.K) + 180);
     m.E.x = static_cast<double>(at.x + g * CosExt(back));
     m.E.y = static_cast<double>(at.y + g * SinExt(back));
   }
-  if (kind == kLineArrow) {
-    const LD len = static_cast<LD>(s.ArrowLen) * S;
-    const LD a1 = Radians(static_cast<LD>(m.K) + 180 + s.ArrowAngle);
-    const LD a2 = Radians(static_cast<LD>(m.K) + 180 - s.ArrowAngle);
-    m.wing1 = {static_cast<double>(at.x + len * CosExt(a1)),
-               static_cast<double>(at.y + len * SinExt(a1))};
-    m.wing2 = {static_cast<double>(at.x + len * CosExt(a2)),
-               static_cast<double>(at.y + len * SinExt(a2))};
-  }
   return m;
 }
-
-bool Finite(const TMarkerPlan& m) {
-  return std::isfinite(m.K) && (!m.extend || Finite(m.E)) && Finite(m.wing1) && Finite(m.wing2);
-}
-
-bool Finite(const TDimPlan& p) {
-  return Finite(p.D1) && Finite(p.D2) && Finite(p.ext[0][0]) && Finite(p.ext[0][1]) &&
-         Finite(p.ext[1][0]) && Finite(p.ext[1][1]) && Finite(p.T) && std::isfinite(p.dirX) &&
-         std::isfinite(p.dirY) && Finite(p.start) && Finite(p.end);
-}
-
-}  // namespace
-
-namespace {
 
 // The factor that brings an entity of layer group `group` to the current group's scale. A group
 // of scale 0 (or a group number outside the table, which only a built entity can carry) is taken
@@ -106,6 +72,10 @@ TArcSpan ArcSpanOf(const TJwwEntArc& arc) {
   return span;
 }
 
+bool IsCircular(const TJwwEntArc& arc) {
+  return std::fabs(static_cast<LD>(arc.he) - 1) <= kTolExtended;
+}
+
 TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc) {
   const double R = ScaleFactor(g, arc.att.LGrp);
   TArcSpan span = ArcSpanOf(arc);
@@ -113,6 +83,20 @@ TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc) {
                  static_cast<double>(static_cast<LD>(arc.cy) * R)};
   span.r = static_cast<double>(static_cast<LD>(arc.cr) * R);
   return span;
+}
+
+TArcRecord ArcRecordOf(TPoint centre, double r, double start, double sweep, double ka) {
+  TArcRecord record;
+  record.centre = centre;
+  record.r = r;
+  record.ka = ka;
+  record.sa = NormalizeDeg(static_cast<double>(static_cast<LD>(start) - ka));
+  record.ea = NormalizeDeg(static_cast<double>(static_cast<LD>(record.sa) + sweep));
+  return record;
+}
+
+const TJwwEntArc* MeasuredArc(const TJGdata& g) {
+  return g.EntArcN < 1 ? nullptr : &g.EntArc[0];
 }
 
 TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line, TPoint P,
@@ -152,32 +136,13 @@ TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line
     plan.ext[1][1] = Rotate(Q2.x, static_cast<double>(Q.y + tau * F), P1, A);
   }
 
-  // Text type and value.
-  const TChosenTextType type = DimensionTextType(g, s.TextType);
-  plan.n = type.n;
-  plan.W = type.size.mw;
-  plan.H = type.size.mh;
-  plan.D = type.size.md;
-  plan.C = type.size.col;
-  plan.text = ValueText(L, s);
-
-  // The text is centred on the dimension line and always reads from left to right.
-  const double w = MeasureText(plan.text, plan.W, plan.D);
-  double U = NormalizeDeg(A);
-  if (U >= 180) U = static_cast<double>(static_cast<LD>(U) - 180);
-  if (U > 90.0000000001L) U = static_cast<double>(static_cast<LD>(U) + 180);
-  const double a = -static_cast<LD>(w) * S / 2;
-  const double b = t;
-  const TPoint o = Rotate(a, b, TPoint{}, U);
-  plan.T = {static_cast<double>((static_cast<LD>(plan.D1.x) + plan.D2.x) / 2 + o.x),
-            static_cast<double>((static_cast<LD>(plan.D1.y) + plan.D2.y) / 2 + o.y)};
-  plan.dirX = static_cast<double>(10 * CosExt(Radians(U)));
-  plan.dirY = static_cast<double>(10 * SinExt(Radians(U)));
+  // Text type and value, centred on the dimension line.
+  PlanValue(g, s, ValueText(L, s), plan);
+  PlaceValue(A, (static_cast<LD>(plan.D1.x) + plan.D2.x) / 2,
+             (static_cast<LD>(plan.D1.y) + plan.D2.y) / 2, S, t, plan);
 
   // One decision for both ends: the markers turn inwards when they do not fit.
-  const double V1 = MarkerRoom(s.StartMark, s) * S;
-  const double V2 = MarkerRoom(s.EndMark, s) * S;
-  const double r = static_cast<LD>(V1) + V2 > L ? 180 : 0;
+  const double r = Reversal(s, S, L);
 
   // The markers at D1 and D2.
   plan.start = PlanMarker(s.StartMark, plan.D1, plan.D2, r, gOver, S, s);

@@ -59,10 +59,30 @@ struct TDimPlan {
   TMarkerPlan start, end;
 };
 
-// Why a line gives no dimension.
+// An arc as S_Arc writes it (flatness 1): centre, radius, the record's angles and its tilt.
+struct TArcRecord {
+  TPoint centre;
+  double r = 0, sa = 0, ea = 0, ka = 0;
+};
+
+// Every value one arc-length dimension writes. `dim` holds what it shares with a line's: D1 and
+// D2 are the dimension arc's ends at the start and the end, then the extension lines, the value
+// and the markers (whose `extend` stays false). In place of the dimension line the dimension
+// arc; past each reversed marker, when `extend`, an arc continuing it.
+struct TArcPlan {
+  TDimPlan dim;
+  TArcRecord arc;
+  bool extend = false;
+  TArcRecord startExt, endExt;
+};
+
+// Why there is no dimension.
 enum class TNoDimension {
-  None,        // it does: the plan is complete
+  None,        // there is: the plan is complete
   NoLine,      // there is no line to measure
+  NoArc,       // there is neither an arc nor a circle to measure
+  FullCircle,  // the picked curve is a whole circle
+  Elliptical,  // the picked arc is elliptical
   ZeroLength,  // the dimension would be of length 0
   NotFinite,   // a value of the dimension would not be finite
 };
@@ -76,15 +96,28 @@ std::optional<TSegment> MeasuredLine(const TJGdata& g);
 // How an arc record reads: it runs counter-clockwise from `sa` to `ea` (degrees), both turned by
 // the tilt `ka`; a span of 0 (or of a whole turn) is the whole turn. The host's convention is
 // confirmed no further than that, so every reading of an arc goes through here. The flatness
-// `he` is not looked at: 1 is a circular arc.
+// `he` is not looked at here (IsCircular tells).
 TArcSpan ArcSpanOf(const TJwwEntArc& arc);
+// The arc is circular: its flatness `he` is 1 (within 1e-10); any other is an elliptical arc.
+bool IsCircular(const TJwwEntArc& arc);
 // `arc` at the current layer group's scale, as LineAtCurrentScale converts a line.
 TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc);
+// The arc from `start` counter-clockwise over `sweep` degrees as a record of tilt `ka`: ArcSpanOf
+// read backwards, the angles brought into [0, 360).
+TArcRecord ArcRecordOf(TPoint centre, double r, double start, double sweep, double ka);
+// The arc the arc run measures (EntArc[0]); none without an arc.
+const TJwwEntArc* MeasuredArc(const TJGdata& g);
 
 // The plan step: the dimension of `line` (already at the current scale) through point `P`, with
 // the settings `s` and the model's scales, text types and current attributes.
 TNoDimension PlanDimension(const TJGdata& g, const std::optional<TSegment>& line, TPoint P,
                            const TDimSettings& s, TDimPlan& plan);
+
+// The plan step of the arc-length dimension: the dimension of `arc` (as read, or none) through
+// point `P`, concentric with it, with the settings `s` and the model's scales, text types and
+// current attributes. Without an arc a circle of the model makes it a whole circle.
+TNoDimension PlanArcDimension(const TJGdata& g, const TJwwEntArc* arc, TPoint P,
+                              const TDimSettings& s, TArcPlan& plan);
 
 // What the records of an output buffer draw: each entry holds from its first record up to the
 // next entry's.
@@ -97,6 +130,10 @@ using TRecordRoles = std::vector<TRecordRole>;
 // The write step: one dimension's records (extension lines, value, dimension line, markers) into
 // `out`'s output buffer, each part named in `roles` when given.
 void WriteDimension(TJGdata& out, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles);
+// The write step of an arc-length dimension: its records in the order of a line's, the dimension
+// arc in place of the dimension line; never a dimension entity.
+void WriteArcDimension(TJGdata& out, const TArcPlan& plan, const TDimSettings& s,
+                       TRecordRoles* roles);
 
 // Everything one run draws, planned before anything is written.
 struct TRunPlan {
@@ -105,6 +142,7 @@ struct TRunPlan {
   // A notice for the host to show (an "h#" record ahead of everything else); empty for none.
   std::u16string notice;
   std::vector<TDimPlan> dimensions;
+  std::vector<TArcPlan> arcs;
   // What the run measured, at the current scale (the picture draws it in grey).
   std::vector<TSegment> measured;
   std::vector<TArcSpan> measuredArcs;
@@ -114,13 +152,18 @@ struct TRunPlan {
 enum class TSelection {
   Line,      // the picked line, through indicated point 2 (w317.bat)
   AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
+  Arc,       // the picked arc's length, through indicated point 2 (w317a.bat)
 };
 
 // The zero-length message.
 extern const char16_t kZeroLengthMessage[];
+// Why an arc run draws nothing: no arc, a whole circle, an elliptical arc.
+extern const char16_t kNoArcMessage[];
+extern const char16_t kFullCircleMessage[];
+extern const char16_t kEllipticalArcMessage[];
 
 // Plans the run on the model `g`: the dimensions of `selection`.
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);
 // Writes a planned run into `g`'s output buffer: the notice, the host's current attributes once,
-// every dimension, then the host's own text type again.
+// every dimension (lines, then arcs), then the host's own text type again.
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles);

@@ -9,7 +9,8 @@
 
 enum class TRunOutcome {
   Written,        // the dimension was written and the settings saved
-  NothingToDraw,  // the zero-length message: the exchange file untouched, the settings saved
+  NothingToDraw,  // the zero-length message (or an arc run's refusal of what was picked): the
+                  // exchange file untouched, the settings saved
   Refused,        // a check of OK refused (its message shown): no file touched
   NotSaved,       // the exchange file or the settings file could not be saved (the message shown)
 };

@@ -4,8 +4,41 @@
 #include "SelectionPlan.h"
 
 const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
+const char16_t kNoArcMessage[] = u"円弧が指示されていませんので作図出来ません";
+const char16_t kFullCircleMessage[] = u"指示されたのは円ですので作図出来ません";
+const char16_t kEllipticalArcMessage[] = u"指示されたのは楕円弧ですので作図出来ません";
 
 namespace {
+
+// The message of a dimension that cannot be drawn; a value that would not be finite has the
+// zero-length message, as a line of no length.
+const char16_t* MessageOf(TNoDimension why) {
+  switch (why) {
+    case TNoDimension::NoArc:
+      return kNoArcMessage;
+    case TNoDimension::FullCircle:
+      return kFullCircleMessage;
+    case TNoDimension::Elliptical:
+      return kEllipticalArcMessage;
+    default:
+      return kZeroLengthMessage;
+  }
+}
+
+// Point 2 is taken as it stands, at the current scale already.
+TPoint Point2(const TJGdata& g) {
+  return {g.IPoints[2].x, g.IPoints[2].y};
+}
+
+// The planned dimension joins `list`, or the run takes the message of why there is none.
+template <class TPlan>
+void Keep(TRunPlan& run, TNoDimension why, const TPlan& plan, std::vector<TPlan>& list) {
+  if (why == TNoDimension::None) {
+    list.push_back(plan);
+  } else {
+    run.message = MessageOf(why);
+  }
+}
 
 // The dimension of the first line through indicated point 2.
 TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
@@ -13,12 +46,18 @@ TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
   const std::optional<TSegment> line = MeasuredLine(g);
   if (line) run.measured.push_back(*line);
   TDimPlan plan;
-  // Point 2 is taken as it stands, at the current scale already.
-  if (PlanDimension(g, line, {g.IPoints[2].x, g.IPoints[2].y}, s, plan) != TNoDimension::None) {
-    run.message = kZeroLengthMessage;
-    return run;
-  }
-  run.dimensions.push_back(plan);
+  Keep(run, PlanDimension(g, line, Point2(g), s, plan), plan, run.dimensions);
+  return run;
+}
+
+// The length of the first arc, dimensioned through indicated point 2.
+TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
+  TRunPlan run;
+  const TJwwEntArc* arc = MeasuredArc(g);
+  // An elliptical arc is not drawn as measured: the picture knows circular arcs only.
+  if (arc && IsCircular(*arc)) run.measuredArcs.push_back(ArcAtCurrentScale(g, *arc));
+  TArcPlan plan;
+  Keep(run, PlanArcDimension(g, arc, Point2(g), s, plan), plan, run.arcs);
   return run;
 }
 
@@ -28,6 +67,8 @@ TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) 
   switch (selection) {
     case TSelection::AllLines:
       return PlanAllLines(g, s);
+    case TSelection::Arc:
+      return PlanPickedArc(g, s);
     case TSelection::Line:
       break;
   }

@@ -1,26 +1,45 @@
-// The program's switches. Each has a Windows form ("/q", case-blind as Windows switches are) and a
-// Linux form ("--quick"); every other argument is ignored.
-#include <algorithm>
+// The switches the programs start with: the quick start, and what a run dimensions. Each switch
+// has its Windows form ("/q", "/Q") and its Linux form ("--quick"); the program's own name is not
+// an argument, and every other argument is ignored.
+#include <initializer_list>
 
 #include "Unit1.h"
 
+const char16_t kSelectionConflictMessage[] =
+    u"円弧の長さ（/a, --arc）と範囲選択の全ての線（/m, --all）は同時に指定出来ません";
+
 namespace {
 
-bool HasSwitch(const std::vector<std::u16string>& args, char16_t letter,
-               std::u16string_view longForm) {
-  const std::u16string lower{u'/', letter};
-  const std::u16string upper{u'/', static_cast<char16_t>(letter - u'a' + u'A')};
-  return std::any_of(
-      args.begin() + std::min<size_t>(1, args.size()), args.end(),
-      [&](const std::u16string& a) { return a == lower || a == upper || a == longForm; });
+// One of `switches` is among the arguments.
+bool Given(const std::vector<std::u16string>& args,
+           std::initializer_list<std::u16string_view> switches) {
+  for (size_t i = 1; i < args.size(); ++i) {
+    for (const std::u16string_view s : switches) {
+      if (args[i] == s) return true;
+    }
+  }
+  return false;
+}
+
+bool ArcAsked(const std::vector<std::u16string>& args) {
+  return Given(args, {u"/a", u"/A", u"--arc"});
+}
+
+bool AllLinesAsked(const std::vector<std::u16string>& args) {
+  return Given(args, {u"/m", u"/M", u"--all"});
 }
 
 }  // namespace
 
 bool IsQuickStart(const std::vector<std::u16string>& args) {
-  return HasSwitch(args, u'q', u"--quick");
+  return Given(args, {u"/q", u"/Q", u"--quick"});
 }
 
 TSelection SelectionOf(const std::vector<std::u16string>& args) {
-  return HasSwitch(args, u'm', u"--all") ? TSelection::AllLines : TSelection::Line;
+  if (ArcAsked(args)) return TSelection::Arc;
+  return AllLinesAsked(args) ? TSelection::AllLines : TSelection::Line;
+}
+
+bool SelectionsConflict(const std::vector<std::u16string>& args) {
+  return ArcAsked(args) && AllLinesAsked(args);
 }

@@ -22,9 +22,14 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
-// What the run dimensions: every line of a range selection for "/m" (or "/M") or "--all", else
-// the picked line.
+// What the run dimensions: the picked arc's length with "/a" (or "/A", or "--arc" for the Linux
+// programs), every line of a range selection with "/m" ("/M", "--all"), otherwise the picked
+// line.
 TSelection SelectionOf(const std::vector<std::u16string>& args);
+// The arc's length and every line of a range selection ("/m", "/M", "--all") are both asked for:
+// no run is defined for that. The programs then show kSelectionConflictMessage and write nothing.
+bool SelectionsConflict(const std::vector<std::u16string>& args);
+extern const char16_t kSelectionConflictMessage[];
 
 // What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).
@@ -73,7 +78,8 @@ class TForm1 {
   int Fmx = 50, Fmy = 50;
 
   // What the run ended with, for the headless front end: the zero-length message was shown (also
-  // when there was no line to measure or a computed value was not finite).
+  // when there was no line to measure or a computed value was not finite), or an arc run's
+  // refusal of what was picked (no arc, a circle, an elliptical arc).
   bool ZeroLength = false;
   // The exchange file or the settings file could not be saved; the message naming it was shown.
   bool SaveFailed = false;

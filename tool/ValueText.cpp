@@ -26,3 +26,7 @@ std::u16string NumberWithUnit(double length, const TDimSettings& s) {
 std::u16string ValueText(double length, const TDimSettings& s) {
   return Affix(s.Prefix) + NumberWithUnit(length, s) + Affix(s.Suffix);
 }
+
+std::u16string ArcValueText(double length, const TDimSettings& s) {
+  return Affix(s.Prefix) + u"⌒" + NumberWithUnit(length, s) + Affix(s.Suffix);
+}

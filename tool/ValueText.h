@@ -1,5 +1,5 @@
 // The value text of a dimension: a length rounded and formatted as the settings ask, with its
-// prefix, unit and suffix.
+// prefix, unit and suffix; an arc's length with the arc symbol before the number.
 #pragma once
 
 #include <string>
@@ -13,3 +13,6 @@ std::u16string NumberWithUnit(double length, const TDimSettings& s);
 // The whole value: the prefix, the number with its unit, the suffix. A prefix or suffix of blanks
 // only counts as empty.
 std::u16string ValueText(double length, const TDimSettings& s);
+// The value of an arc-length dimension: as ValueText, with the arc symbol "⌒" immediately before
+// the number (after the prefix).
+std::u16string ArcValueText(double length, const TDimSettings& s);

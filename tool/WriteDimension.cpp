@@ -26,38 +26,71 @@ void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
   }
 }
 
+void WriteArc(TJGdata& g, const TArcRecord& a) {
+  g.S_Attr(4);
+  g.S_Arc(a.centre.x, a.centre.y, a.r, a.sa, a.ea, 1, a.ka);
+}
+
+// Extension lines, start first.
+void WriteExtensionLines(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
+  if (!plan.extLines) return;
+  Role(g, roles, "the extension line at the start");
+  WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
+  Role(g, roles, "the extension line at the end");
+  WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
+}
+
+// The value as a text of its own, in its text type.
+void WriteValue(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
+  Role(g, roles, "the value");
+  g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
+  g.S_Mbs(0);
+  g.S_Attr(4);
+  g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
+}
+
+// Start marker, then end marker; an arc continuing the dimension arc past a reversed marker, when
+// given, comes first.
+void WriteMarkers(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles,
+                  const TArcRecord* startExt = nullptr, const TArcRecord* endExt = nullptr) {
+  Role(g, roles, "the marker at the start");
+  if (startExt) WriteArc(g, *startExt);
+  WriteMarker(g, plan.start, s.MarkScale);
+  Role(g, roles, "the marker at the end");
+  if (endExt) WriteArc(g, *endExt);
+  WriteMarker(g, plan.end, s.MarkScale);
+}
+
 }  // namespace
 
 void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
-  // Extension lines, start first.
-  if (plan.extLines) {
-    Role(g, roles, "the extension line at the start");
-    WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
-    Role(g, roles, "the extension line at the end");
-    WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
-  }
+  WriteExtensionLines(g, plan, roles);
 
   // Dimension line and value: two entities, or one dimension entity.
   if (!s.DimEntity) {
     Role(g, roles, "the dimension line");
     WriteLine(g, plan.D1, plan.D2);
-    Role(g, roles, "the value");
-    g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
-    g.S_Mbs(0);
-    g.S_Attr(4);
-    g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
+    WriteValue(g, plan, roles);
   } else {
     Role(g, roles, "the dimension line and its value, one dimension entity");
     g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
     g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
             plan.text);
   }
+  WriteMarkers(g, plan, s, roles);
+}
 
-  // Start marker, then end marker.
-  Role(g, roles, "the marker at the start");
-  WriteMarker(g, plan.start, s.MarkScale);
-  Role(g, roles, "the marker at the end");
-  WriteMarker(g, plan.end, s.MarkScale);
+void WriteArcDimension(TJGdata& g, const TArcPlan& plan, const TDimSettings& s,
+                       TRecordRoles* roles) {
+  WriteExtensionLines(g, plan.dim, roles);
+  Role(g, roles, "the dimension arc");
+  WriteArc(g, plan.arc);
+  WriteValue(g, plan.dim, roles);
+  if (plan.extend) {
+    WriteMarkers(g, plan.dim, s, roles, &plan.startExt, &plan.endExt);
+  } else {
+    WriteMarkers(g, plan.dim, s, roles);
+  }
 }
 
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
@@ -77,6 +110,7 @@ void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRo
   g.S_Font(g.CurFont);
 
   for (const TDimPlan& dimension : plan.dimensions) WriteDimension(g, dimension, s, roles);
+  for (const TArcPlan& arc : plan.arcs) WriteArcDimension(g, arc, s, roles);
 
   // The host's own text type back.
   Role(g, roles, "the host's own text type again");

@@ -11,7 +11,9 @@
 # version (exit 0, the version that CMakeLists.txt sets, on standard output), explain (the demo
 # with --explain: the same files, each record and settings line with its meaning), not-saved (a
 # file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
-# latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own).
+# latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own),
+# arc (the picked arc with --arc: exit 0, both files byte-compared), arc-circle (a picked circle
+# with --arc: exit 1, its message, the exchange file untouched, the settings saved).
 set -u
 BIN=$1
 SAMPLES=$2
@@ -73,6 +75,23 @@ case $CASE in
     run "$WORK/nopoint" 1 --all
     grep -qx '寸法線の位置が指示されていません' "$WORK/stderr" || fail "no message without point 2"
     same "$WORK/nopoint/JWC_TEMP.TXT" "$WORK/nopoint.txt"
+    ;;
+  arc)
+    cp -r "$SAMPLES/arc" "$WORK/run"
+    run "$WORK/run" 0 --arc
+    [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
+    same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/arc/JWC_TEMP.TXT"
+    same "$WORK/run/w283.dat" "$EXPECTED/arc/w283.dat"
+    ;;
+  arc-circle)
+    cp -r "$SAMPLES/arc" "$WORK/run"
+    sed -i 's/^ci 0 0 6000 60 120 1 0\r$/ci 0 0 6000\r/' "$WORK/run/JWC_TEMP.TXT"
+    grep -q '^ci 0 0 6000.$' "$WORK/run/JWC_TEMP.TXT" || fail "the sample's arc was not replaced"
+    cp "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    run "$WORK/run" 1 --arc
+    grep -qx '指示されたのは円ですので作図出来ません' "$WORK/stderr" || fail "no message for the circle"
+    same "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    same "$WORK/run/w283.dat" "$EXPECTED/arc/w283.dat"
     ;;
   explain)
     cp -r "$SAMPLES/demo" "$WORK/run"
@@ -168,13 +187,21 @@ case $CASE in
     same "$DIR/w283.dat" "$EXPECTED/demo/w283.dat"
     ;;
   usage)
-    for args in "--bogus" "--folder" "--folder $WORK --folder $WORK" "$WORK" "--folder $WORK/none"; do
+    for args in "--bogus" "--folder" "--folder $WORK --folder $WORK" "$WORK" "--folder $WORK/none" \
+      "--arc --arc" "--arc --all"; do
       # shellcheck disable=SC2086
       "$BIN" $args >"$WORK/stdout" 2>"$WORK/stderr"
       status=$?
       [ "$status" = 64 ] || fail "'$args' gave exit status $status"
       grep -q '^usage: w317-batch' "$WORK/stderr" || fail "'$args' printed no usage"
     done
+    # No run is defined for the arc and every line at once: it says so, and writes nothing.
+    cp -r "$SAMPLES/arc" "$WORK/run"
+    run "$WORK/run" 64 --arc --all
+    grep -qx 'w317-batch: 円弧の長さ（/a, --arc）と範囲選択の全ての線（/m, --all）は同時に指定出来ません' \
+      "$WORK/stderr" || fail "no message for --arc with --all"
+    same "$WORK/run/JWC_TEMP.TXT" "$SAMPLES/arc/JWC_TEMP.TXT"
+    same "$WORK/run/w283.dat" "$SAMPLES/arc/w283.dat"
     ;;
   help)
     "$BIN" --help >"$WORK/stdout" 2>"$WORK/stderr" || fail "--help failed"

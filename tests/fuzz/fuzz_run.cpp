@@ -1,8 +1,8 @@
 // Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
 // file. The input is the exchange file's bytes, optionally followed by the separator and the
 // settings file's bytes (no separator: no settings file). Both go into a private folder, then the
-// run goes through the headless run of w317-batch, once for the picked line and once for every
-// line of the file (--all).
+// run goes through the headless run of w317-batch, once for each selection: the picked line,
+// every line of the file (--all) and the picked arc (--arc).
 //
 // What the user may rely on, whatever the bytes:
 // - a refused OK touches neither file;
@@ -74,17 +74,15 @@ size_t LineCount(std::string_view bytes) {
   return n;
 }
 
-void RunOnce(std::string_view input, TSelection selection) {
-  const size_t cut = input.find(kSeparator);
-  const std::string_view exchange = input.substr(0, cut);
-  const bool hasSettings = cut != std::string_view::npos;
-
+// One headless run dimensioning `selection`, on fresh files.
+void RunOnce(std::string_view exchange, bool hasSettings, std::string_view settings,
+             TSelection selection) {
   const fs::path temp = Folder() / "JWC_TEMP.TXT";
   const fs::path dat = Folder() / "w283.dat";
   fs::remove_all(Folder());
   fs::create_directories(Folder());
   Put(temp, exchange);
-  if (hasSettings) Put(dat, input.substr(cut + kSeparator.size()));
+  if (hasSettings) Put(dat, settings);
 
   FakeView view;
   const THeadlessRun run = RunHeadless(view, PathToText(Folder()), selection);
@@ -102,7 +100,7 @@ void RunOnce(std::string_view input, TSelection selection) {
   }
   if (refused) {
     Check(datExists == hasSettings);
-    Check(!hasSettings || datAfter == input.substr(cut + kSeparator.size()));
+    Check(!hasSettings || datAfter == settings);
   } else {
     Check(datExists && datAfter.starts_with(kBom) && LineCount(datAfter) == 28);
   }
@@ -114,8 +112,13 @@ void RunOnce(std::string_view input, TSelection selection) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  for (const TSelection selection : {TSelection::Line, TSelection::AllLines}) {
-    RunOnce(input, selection);
+  const size_t cut = input.find(kSeparator);
+  const std::string_view exchange = input.substr(0, cut);
+  const bool hasSettings = cut != std::string_view::npos;
+  const std::string_view settings = hasSettings ? input.substr(cut + kSeparator.size()) : "";
+  // The same files, dimensioned as each launcher asks.
+  for (const TSelection selection : {TSelection::Line, TSelection::AllLines, TSelection::Arc}) {
+    RunOnce(exchange, hasSettings, settings, selection);
   }
   return 0;
 }

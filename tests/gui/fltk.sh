@@ -291,6 +291,25 @@ check "the dialog's run writes the exchange file" \
   test "$(head -c 3 "$TMP/quick-first/JWC_TEMP.TXT" | od -An -tx1 | tr -d ' ')" = efbbbf -a \
   "$(wc -l <"$TMP/quick-first/JWC_TEMP.TXT")" -gt 10
 
+# --- --arc: the picked arc's length with the same dialog; with --all no run, only a message ---
+folder arc with-settings "$ROOT/samples/arc/JWC_TEMP.TXT"
+start_dialog "$TMP/arc" --arc
+keys Return
+check "--arc: Enter closes the dialog" ended
+batch arc --arc
+check "--arc writes the files of the headless run with --arc" \
+  same_files "$TMP/arc" "$TMP/arc.batch"
+check "--arc draws the dimension arc" grep -q '^ci 0 0 7800 ' "$TMP/arc/JWC_TEMP.TXT"
+folder arc-all with-settings "$ROOT/samples/arc/JWC_TEMP.TXT"
+(cd "$TMP/arc-all" && exec ./w317 --arc --all) >"$TMP/arc-all.log" 2>&1 &
+PID=$!
+WIN=none
+check "--arc --all shows a message" message_shown
+check "--arc --all opens no dialog" test "$(windows)" = 1
+dismiss
+check "--arc --all ends after its message" ended
+check "--arc --all writes nothing" diff -r "$TMP/arc-all" "$TMP/arc-all.orig"
+
 # --- Saves that fail: a message for the exchange file, then one for the settings file ---
 folder full with-settings
 start_dialog --no-writes "$TMP/full"

@@ -97,20 +97,23 @@ wait_windows() {  # wait_windows N: until N windows carry the title (30 s at mos
   return 1
 }
 
-# start [--no-writes] DIR [ENV...]: runs w317.exe there; sets PID and WIN. With --no-writes a
-# file-size limit of 0 makes every write to a file fail (the limit's signal is ignored, so the
-# write reports the error); Wine's trace then goes through a pipe, which the limit does not cover.
+# start [--no-writes] DIR [ENV...] [-- ARGS...]: runs w317.exe there with ARGS; sets PID and
+# WIN. With --no-writes a file-size limit of 0 makes every write to a file fail (the limit's
+# signal is ignored, so the write reports the error); Wine's trace then goes through a pipe, which
+# the limit does not cover.
 start() {
   local limit=
   [[ $1 == --no-writes ]] && limit=0 && shift
-  local dir=$1 before
+  local dir=$1 before env=() args=()
   shift
+  while [[ $# -gt 0 && $1 != -- ]]; do env+=("$1") && shift; done
+  [[ $# -gt 0 ]] && shift && args=("$@")
   before=$(windows)
   if [[ -n $limit ]]; then
-    (cd "$dir" && trap '' XFSZ && ulimit -f "$limit" && exec env "$@" wine w317.exe >/dev/null) \
-      2> >(cat >"$dir/stderr.txt") &
+    (cd "$dir" && trap '' XFSZ && ulimit -f "$limit" &&
+      exec env "${env[@]}" wine w317.exe "${args[@]}" >/dev/null) 2> >(cat >"$dir/stderr.txt") &
   else
-    (cd "$dir" && exec env "$@" wine w317.exe >/dev/null 2>"$dir/stderr.txt") &
+    (cd "$dir" && exec env "${env[@]}" wine w317.exe "${args[@]}" >/dev/null 2>"$dir/stderr.txt") &
   fi
   PID=$!
   wait_windows $(($(grep -c . <<<"$before") + 1)) || return 1
@@ -251,6 +254,19 @@ check "the dialog closes after the zero-length message" ended
 check "a zero-length line leaves the exchange file" same "$zero/JWC_TEMP.TXT" "$TMP/zero.txt"
 # The fixture's line 25 (x1 of the measured line) is 0; the run records the line's 500.
 check "a zero-length line still saves the settings" test "$(line "$zero" 25)" = 500
+
+# ---- /a with /m: no run is defined; a message box instead of the dialog, nothing written ----
+
+both=$(new_folder both 120 90)
+cp -r "$both" "$both.orig"
+start "$both" WINEDEBUG=+msgbox -- /a /m
+check "/a /m opens a message box and no dialog" test "$(windows | wc -l)" = 1
+expected=$(wine_escaped "円弧の長さ（/a, --arc）と範囲選択の全ての線（/m, --all）は同時に指定出来ません")
+check "the message says that /a and /m do not go together" \
+  grep -qF "L\"$expected\"" "$both/stderr.txt"
+keys Return
+check "/a /m ends after its message" ended
+check "/a /m writes nothing" unchanged "$both" "$both.orig"
 
 # ---- saves that fail: a message for each file, naming it; the host's input is gone ----
 

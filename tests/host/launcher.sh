@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
 # is unpacked into a folder whose path holds a blank and Japanese characters; the host's
-# exchange file is written there; the launchers w317.bat, w317q.bat and w317m.bat run through
-# cmd.exe from another current folder, and the dialog that they start is answered with xdotool on
-# an Xvfb display.
+# exchange file is written there; the launchers w317.bat, w317q.bat, w317m.bat and w317a.bat
+# run through cmd.exe from another current folder, and the dialog that they start is answered
+# with xdotool on an Xvfb display.
 #
 #   tests/host/launcher.sh BUILD_WIN_DIR
 #
@@ -53,9 +53,9 @@ fi
 
 unzip -Z1 "$ZIP" >"$TMP/names"
 has() { grep -qx "$1" "$TMP/names"; }
-check "the zip holds w317.exe, w317.bat, w317q.bat, w317m.bat, readme.txt and LICENSE" \
-  eval 'has w317.exe && has w317.bat && has w317q.bat && has w317m.bat && has readme.txt &&
-    has LICENSE'
+check "the zip holds w317.exe, w317.bat, w317q.bat, w317m.bat, w317a.bat, readme.txt, LICENSE" \
+  eval 'has w317.exe && has w317.bat && has w317q.bat && has w317m.bat && has w317a.bat &&
+    has readme.txt && has LICENSE'
 check "the zip holds nothing else but launchers" \
   test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE|[^/]+\.bat' "$TMP/names")"
 unzip -q "$ZIP" -d "$TMP/unpacked"
@@ -139,6 +139,21 @@ check "w317m.bat: #hc asks for the range and #2 for the position, in Japanese" \
     decoded "$all" | env LC_ALL=C.UTF-8 grep -qP "^REM #2\p{Han}.*\(L\)free \(R\)Read$"'
 check "w317m.bat: starts w317.exe /m" grep -qx 'start "" /wait "%~dp0w317.exe" /m' <(decoded "$all")
 
+# The arc launcher: the directives of w317.bat with #1ci (a circle or an arc) in place of #1ln,
+# and /a.
+arc=$TMP/unpacked/w317a.bat
+decoded "$arc" | sed -nE 's/^@?rem[[:space:]]+#//Ip' >"$TMP/arc-directives"
+check "w317a.bat: the directives #jww #cd #zw #h0 #1ci #2 #e in this order" \
+  test "$(sed -E 's/^(jww|cd|zw|h0|1ci|2|e).*/\1/' "$TMP/arc-directives" | tr '\n' ' ')" = \
+  "jww cd zw h0 1ci 2 e "
+check "w317a.bat: #1ci asks for the arc in Japanese" \
+  env LC_ALL=C.UTF-8 grep -qP '^1ci\p{Han}.*円弧.*\p{Hiragana}' "$TMP/arc-directives"
+check "w317a.bat: #2 asks for the position as w317.bat does" \
+  test "$(grep '^2' "$TMP/arc-directives")" = "$(grep '^2' "$TMP/directives")"
+check "w317a.bat: its title says it draws an arc's length" \
+  grep -qx '@REM w317 線長寸法線の作図（円弧の長さ）' <(decoded "$arc")
+check "w317a.bat: starts w317.exe /a" grep -qx 'start "" /wait "%~dp0w317.exe" /a' <(decoded "$arc")
+
 readme=$TMP/unpacked/readme.txt
 check "readme.txt: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$readme"
 check "readme.txt: names the version, w317.bat and w283.dat" \
@@ -166,16 +181,26 @@ check "w317.exe: VERSIONINFO product name w317, a Japanese description" \
 
 # ---- the host's files ----
 
-# The exchange file as the CAD program writes it for this launcher: environment, indicated
-# points 1 and 2, the current attributes with the width (#zw) and the font, then the picked
-# line: a 10 m line at 1:100, point 2 800 above its middle. Code page 932, CR LF.
-host_exchange() {
+# host_file AREA POINT1 POINT2 TIE RECORD: the exchange file as the CAD program writes it for a
+# launcher: environment, the area, indicated points 1 and 2, the current attributes with the
+# width (#zw) and the font, then the picked record after its tie. Code page 932, CR LF.
+host_file() {
   printf '%s\r\n' 'hq' 'file=C:\jww\図面\平面図.jww' 'hk 0' \
     'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
     'hcw 2 2.5 3 3.5 4 5 6 7 8 10' 'hch 2 2.5 3 3.5 4 5 6 7 8 10' \
     'hcd 0 0 0.5 0.5 0.5 1 1 1 1 1' 'hcc     2     1     2     2     3     3     4     4     5     5' \
-    'hn -5000 0 5000 0' 'hp1ln 1200 0' 'hp2 0 800' 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' \
-    'cn"$ＭＳ ゴシック' '#' 'hhp1ln' ' -5000 0 5000 0' | iconv -f UTF-8 -t CP932
+    "$1" "$2" "$3" 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' 'cn"$ＭＳ ゴシック' '#' "$4" "$5" |
+    iconv -f UTF-8 -t CP932
+}
+# For w317.bat: a 10 m line at 1:100, point 2 800 above its middle.
+host_exchange() {
+  host_file 'hn -5000 0 5000 0' 'hp1ln 1200 0' 'hp2 0 800' 'hhp1ln' ' -5000 0 5000 0'
+}
+# For w317a.bat (#1ci): an arc of radius 5000 about (0, -1000) from 30° to 150°, point 2 at
+# (0, 4800).
+host_arc_exchange() {
+  host_file 'hn -5000 -1000 5000 4000' 'hp1ci 0 4000' 'hp2 0 4800' 'hhp1ci' \
+    'ci 0 -1000 5000 30 150 1 0'
 }
 # The settings the run starts from (the dialog's Enter needs a chosen text type): text type
 # No3, point markers at both ends, the value in metres with its unit; dialog at 50, 50.
@@ -188,11 +213,11 @@ host_settings() {
 # 表, ending in the byte of "\" in code page 932).
 HOME_DIR="$TMP/CAD 外部変形/線長 寸法表"
 OTHER=$TMP/other
-fresh_folder() {
+fresh_folder() {  # fresh_folder [EXCHANGE]: the host's file by host_exchange, or EXCHANGE
   rm -rf "$HOME_DIR" "$OTHER"
   mkdir -p "$HOME_DIR" "$OTHER"
   unzip -q "$ZIP" -d "$HOME_DIR"
-  host_exchange >"$HOME_DIR/JWC_TEMP.TXT"
+  "${1:-host_exchange}" >"$HOME_DIR/JWC_TEMP.TXT"
   host_settings >"$HOME_DIR/w283.dat"
   cp "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
   cp "$HOME_DIR/w283.dat" "$TMP/input.dat"
@@ -345,6 +370,33 @@ answer Escape
 check "w317m.bat Esc: the dialog and the launcher end" ended
 check "w317m.bat Esc: JWC_TEMP.TXT is the host's input, unchanged" \
   same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+
+# w317a.bat: Enter draws the picked arc's length, as w317-batch --arc does; Esc leaves the input.
+fresh_folder host_arc_exchange
+ARC=$TMP/arc-reference
+mkdir "$ARC"
+cp "$TMP/input.txt" "$ARC/JWC_TEMP.TXT"
+cp "$TMP/input.dat" "$ARC/w283.dat"
+ja wine "$BATCH" --folder "$ARC" --arc 2>"$TMP/batch.log"
+rc=$?
+check "the arc's reference run writes an arc" \
+  eval '[[ $rc -eq 0 ]] && grep -q "^ci 0 -1000 5800 " "$ARC/JWC_TEMP.TXT"'
+launch w317a.bat
+check "w317a.bat Enter: the launcher starts the dialog" wait_window
+answer Return
+check "w317a.bat Enter: the dialog and the launcher end" ended
+check "w317a.bat Enter: JWC_TEMP.TXT is what w317-batch --arc writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$ARC/JWC_TEMP.TXT"
+check "w317a.bat Enter: w283.dat is what w317-batch --arc writes" \
+  same "$HOME_DIR/w283.dat" "$ARC/w283.dat"
+fresh_folder host_arc_exchange
+launch w317a.bat
+check "w317a.bat Esc: the launcher starts the dialog" wait_window
+answer Escape
+check "w317a.bat Esc: the dialog and the launcher end" ended
+check "w317a.bat Esc: JWC_TEMP.TXT is the host's input, unchanged" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+check "w317a.bat Esc: w283.dat is unchanged" same "$HOME_DIR/w283.dat" "$TMP/input.dat"
 
 # w317.exe missing: the CAD program shows the launcher's message as an error.
 fresh_folder

@@ -80,7 +80,9 @@ class Harness {
     form.FormClose();
   }
   // The whole run of w317-batch on this folder, with its own form on this view.
-  THeadlessRun Headless() { return RunHeadless(view, dir.Folder()); }
+  THeadlessRun Headless(TSelection selection = TSelection::Line) {
+    return RunHeadless(view, dir.Folder(), selection);
+  }
   std::vector<std::u16string> Output() const { return dir.Lines("JWC_TEMP.TXT"); }
 
   RunFolder dir;

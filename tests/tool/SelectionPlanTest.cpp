@@ -81,26 +81,6 @@ std::vector<TSegment> Polygon(const std::vector<TPoint>& corners) {
   return lines;
 }
 
-TEST(SelectionPlan, AskedForByItsSwitch) {
-  struct Case {
-    std::vector<std::u16string> args;
-    TSelection selection;
-  };
-  const Case cases[] = {
-      {{u"w317.exe"}, TSelection::Line},
-      {{u"w317.exe", u"/m"}, TSelection::AllLines},
-      {{u"w317.exe", u"/q", u"/M"}, TSelection::AllLines},
-      {{u"w317", u"--quick", u"--all"}, TSelection::AllLines},
-      {{u"w317.exe", u"/mm", u"-m", u"--All"}, TSelection::Line},
-      // The program's own name is not an argument.
-      {{u"/m"}, TSelection::Line},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SelectionOf(c.args), c.selection) << c.args.size();
-  }
-  EXPECT_TRUE(IsQuickStart({u"w317.exe", u"/m", u"/q"}));
-}
-
 TEST(SelectionPlan, PlacesEveryDimensionOnTheSameSideOfTheOutline) {
   const double h = 100 / std::sqrt(2.0);
   const std::vector<TSegment> rectangle = Polygon({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}});

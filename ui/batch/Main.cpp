@@ -1,12 +1,13 @@
-// w317-batch [--folder DIR] [--all] [--svg FILE] [--explain]: one run of the dimension tool as if
-// OK had been pressed on the dialog as the settings file restores it. DIR (default: the program's
-// folder) holds JWC_TEMP.TXT and w283.dat. --all dimensions every line of a range selection, as
-// w317m.bat does. FILE receives an SVG picture of the run; --explain prints what each written
-// record and settings line means. --help prints the usage, --version the version.
+// w317-batch [--folder DIR] [--all | --arc] [--svg FILE] [--explain]: one run of the dimension
+// tool as if OK had been pressed on the dialog as the settings file restores it. DIR (default: the
+// program's folder) holds JWC_TEMP.TXT and w283.dat. --all dimensions every line of a range
+// selection, as w317m.bat does; --arc the picked arc's length instead of the picked line. FILE
+// receives an SVG picture of the run; --explain prints what each written record and settings line
+// means. --help prints the usage, --version the version.
 //
-// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, or with
-// --all the message that point 2 is missing; the exchange file is untouched, the settings are
-// saved); 2 a check of OK refused (its message
+// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, with
+// --all the message that point 2 is missing, with --arc no arc, a circle or an elliptical arc;
+// the exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
 // printed, no file touched); 3 a file could not be saved (the exchange file, the settings file or
 // the picture; the message names it and the system's reason); 64 usage error.
 #include <cstdio>
@@ -24,15 +25,17 @@ namespace {
 constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
 const char kUsageText[] =
-    "usage: w317-batch [--folder DIR] [--all] [--svg FILE] [--explain] | --help | --version\n"
+    "usage: w317-batch [--folder DIR] [--all | --arc] [--svg FILE] [--explain] | --help |\n"
+    "       --version\n"
     "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
     "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
     "  DIR defaults to the program's folder. --all dimensions every line of a range\n"
-    "  selection at the distance of point 2, as w317m.bat does. --svg also writes a picture\n"
-    "  of the run to FILE; --explain prints each record written and each settings line saved\n"
-    "  with its meaning.\n"
-    "exit status: 0 written, 1 nothing to draw (zero length; with --all also no point 2),\n"
-    "  2 settings refused, 3 a file could not be saved (the message names it), 64 usage\n";
+    "  selection at the distance of point 2, as w317m.bat does; --arc draws the picked arc's\n"
+    "  length instead. --svg also writes a picture of the run to FILE; --explain prints each\n"
+    "  record written and each settings line saved with its meaning.\n"
+    "exit status: 0 written, 1 nothing to draw (zero length; with --all also no point 2;\n"
+    "  with --arc also no arc, a circle, an elliptical arc), 2 settings refused, 3 a file\n"
+    "  could not be saved (the message names it), 64 usage\n";
 
 int ExitStatus(TRunOutcome outcome) {
   switch (outcome) {
@@ -55,6 +58,13 @@ int main(int argc, char** argv) {
   std::u16string folder, svg;
   bool explain = false;
   TSelection selection = TSelection::Line;
+  // A combination of switches that no run defines.
+  if (SelectionsConflict(args)) {
+    const std::string line = "w317-batch: " + EncodeUtf8(kSelectionConflictMessage) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputs(kUsageText, stderr);
+    return kUsage;
+  }
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
       std::fputs(kUsageText, stdout);
@@ -76,8 +86,8 @@ int main(int argc, char** argv) {
       explain = true;
       continue;
     }
-    if (args[i] == u"--all" && selection == TSelection::Line) {
-      selection = TSelection::AllLines;
+    if ((args[i] == u"--all" || args[i] == u"--arc") && selection == TSelection::Line) {
+      selection = args[i] == u"--all" ? TSelection::AllLines : TSelection::Arc;
       continue;
     }
     std::fputs(kUsageText, stderr);

@@ -1,6 +1,7 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
-// own folder. "--quick" asks for the quick start and "--all" for every line of a range selection,
-// as "/q" and "/m" do for the Windows program; every other argument is ignored.
+// own folder. "--quick" asks for the quick start, "--all" for every line of a range selection and
+// "--arc" for the picked arc's length, as "/q", "/m" and "/a" do for the Windows program; every
+// other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"
@@ -13,13 +14,18 @@ int main(int argc, char** argv) {
   InstallFonts(WindowLayout().font.name);
   TDialog dialog;
   const std::unique_ptr<TView> view = MakeFltkView(dialog);
+  const std::vector<std::u16string> args = CommandLine(argc, argv);
+  // A combination of switches that no run defines: its message, and nothing written.
+  if (SelectionsConflict(args)) {
+    view->ShowMessage(kSelectionConflictMessage, TMessageKind::Plain);
+    return 64;
+  }
   TForm1 form(*view);
+  form.Selection = SelectionOf(args);
   dialog.onPress = [&form](TRole role) { form.Press(role); };
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.
-  const std::vector<std::u16string> args = CommandLine(argc, argv);
-  form.Selection = SelectionOf(args);
   form.Start(IsQuickStart(args));
   while (!form.CloseAsked() && Fl::first_window()) Fl::wait();
   // The closing steps run while the window is still shown, so that the status line can report
