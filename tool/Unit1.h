@@ -77,6 +77,8 @@ class TForm1 {
   // What the records of the output buffer draw (the last run of the generator; empty when it
   // wrote nothing).
   TRecordRoles RecordRoles;
+  // What the last run of the generator planned (what it measured, the picture draws in grey).
+  TRunPlan RunPlan;
   // The lines the last SaveDatFile wrote (also when the file could not be saved).
   std::vector<std::u16string> SavedSettings;
   // Closing hands JG over to KeptJG instead of freeing it: the headless run reports what was read
