@@ -32,6 +32,7 @@ enum class TControlId {
   LabelM,
   Button1,
   Button2,
+  Button3,
 };
 
 // Plain: a refused OK; Confirmation: nothing to draw; Error: a file could not be saved.
