@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   const std::unique_ptr<TView> view = MakeFltkView(dialog);
   TForm1 form(*view);
   dialog.onPress = [&form](TRole role) { form.Press(role); };
+  dialog.onChange = [&form] { form.ControlChanged(); };
+  dialog.onTimer = [&form] { form.PreviewTimer(); };
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.
