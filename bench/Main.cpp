@@ -10,9 +10,11 @@
 // - a headless run (w317-batch) on the large file, with its peak memory against the file;
 // - a typical headless run: w317-batch on samples/demo, wall time of the whole process, in a
 //   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
-// - TextToFloat and FloatToText per number.
+// - TextToFloat and FloatToText per number;
+// - one update of the dialog's preview pane on each sample drawing, median and worst.
 //
 //   w317-bench [--entities N]
+//   w317-bench --preview              (only the preview pane's updates)
 //   w317-bench --reemit IN OUT        (the child of the read + re-emit + save rows)
 //   w317-bench --peak PROGRAM ARG...  (runs PROGRAM and prints its peak memory in kilobytes)
 #include <unistd.h>
@@ -30,6 +32,7 @@
 #include "Child.h"
 #include "GenExchange.h"
 #include "Measure.h"
+#include "PreviewUpdate.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/platform/Platform.h"
 
@@ -232,6 +235,10 @@ void NumberRows() {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--reemit") return ReemitChild(argv[2], argv[3]);
   if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakChild(argv + 2);
+  if (argc == 2 && std::string(argv[1]) == "--preview") {
+    PreviewUpdateRows();
+    return 0;
+  }
   size_t entities = 1000000;
   if (argc == 3 && std::string(argv[1]) == "--entities")
     entities = std::strtoul(argv[2], nullptr, 10);
@@ -291,6 +298,7 @@ int main(int argc, char** argv) {
     fs::remove_all(memory);
   }
   NumberRows();
+  PreviewUpdateRows();
   fs::remove_all(dir);
   return 0;
 }
