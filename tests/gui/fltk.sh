@@ -320,25 +320,9 @@ start_dialog "$TMP/pane"
 keys alt+p
 check "Alt+P widens the window by the pane" sized 814x406
 check "the wider window is pulled onto the screen" test "$(position)" = "0 5"
-pane_shot "$TMP/pane-0.png"
-check "the pane shows the dimension" shows_picture "$TMP/pane-0.png"
-# Alt+P left the focus on the preview button; Tab wraps to the first list, the prefix is the
-# fifth stop.
-keys Tab Tab Tab Tab Tab x
-check "typing into a field changes the pane's pixels" pane_changes "$TMP/pane-0.png" \
-  "$TMP/pane-1.png"
-# Back to Edit1, whose text the 0 replaces: OK would refuse it.
-keys shift+Tab 0
-check "a refusing setting changes the pane" pane_changes "$TMP/pane-1.png" "$TMP/pane-2.png"
-check "the pane shows the refusal's message in place of the picture" \
-  shows_message "$TMP/pane-2.png"
-check "a refusing setting opens no message box" test "$(windows)" = 1
-# The fixture's 1 again.
-keys BackSpace 1
-check "set right again, the picture comes back" pane_changes "$TMP/pane-2.png" "$TMP/pane-3.png"
-check "the picture is the one before the refusal" same_pixels "$TMP/pane-1.png" "$TMP/pane-3.png"
-keys alt+p
-check "Alt+P again narrows the window" sized 494x406
+# The fixture's Edit1 holds 1.
+one_window() { test "$(windows)" = 1; }
+check_pane_follows "$TMP" BackSpace 1
 keys alt+p Escape
 check "Esc closes the dialog with the pane open" ended
 check "Esc with the pane open writes nothing" diff -r "$TMP/pane" "$TMP/pane.orig"

@@ -1,5 +1,7 @@
-# The preview pane's pixels in the dialog tests. Sourced by a script that defines `position` (the
-# X position of the dialog's client area as "x y") and `size` (its size as "WxH").
+# The preview pane in the dialog tests. Sourced by a script that defines `position` (the X
+# position of the dialog's client area as "x y"), `size` (its size as "WxH"), `keys` (key presses
+# into the dialog), `one_window` (no message box shows beside the dialog) and, from
+# tests/lib/checks.sh, `check`.
 #
 # The pane is the 320 × 406 right of the layout's 494 × 406 (at 96 dpi); its picture lies at 8, 8,
 # 304 × 349 within it. Pixels are read from the screen with ImageMagick's import.
@@ -49,3 +51,30 @@ shows_picture() { ! blank "$1" 8 8 304 120 && ! blank "$1" 8 237 304 120; }
 # top and bottom 120 rows are blank, its middle is not. A dimension of the demo drawing reaches
 # both.
 shows_message() { blank "$1" 8 8 304 120 && blank "$1" 8 237 304 120 && ! blank "$1" 8 152 304 60; }
+
+# check_pane_follows DIR RESTORE...: the pane has just opened on the demo drawing, the focus on the
+# preview button. Typing into the prefix changes the pane; Edit1 at 0, which OK would refuse, shows
+# the check's message in place of the picture without a message box; RESTORE (the keys that give
+# Edit1 its text again) brings the picture back as it was; Alt+P closes the pane. The pictures go
+# to DIR.
+check_pane_follows() {
+  local dir=$1
+  shift
+  pane_shot "$dir/pane-0.png"
+  check "the pane shows the dimension" shows_picture "$dir/pane-0.png"
+  # Tab wraps from the preview button to the first list; the prefix is the fifth stop.
+  keys Tab Tab Tab Tab Tab x
+  check "typing into a field changes the pane's pixels" pane_changes "$dir/pane-0.png" \
+    "$dir/pane-1.png"
+  # Back to Edit1, whose text the 0 replaces.
+  keys shift+Tab 0
+  check "a refusing setting changes the pane" pane_changes "$dir/pane-1.png" "$dir/pane-2.png"
+  check "the pane shows the refusal's message in place of the picture" \
+    shows_message "$dir/pane-2.png"
+  check "a refusing setting opens no message box" one_window
+  keys "$@"
+  check "set right again, the picture comes back" pane_changes "$dir/pane-2.png" "$dir/pane-3.png"
+  check "the picture is the one before the refusal" same_pixels "$dir/pane-1.png" "$dir/pane-3.png"
+  keys alt+p
+  check "Alt+P again narrows the window" sized 494x406
+}

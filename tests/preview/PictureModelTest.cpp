@@ -35,6 +35,11 @@ size_t Count(const std::vector<TPicLine>& lines, bool measured) {
 }
 
 TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
+  // How many primitives of each kind: measured and drawn lines, polygons and the filled ones,
+  // arcs and circles and the filled ones.
+  struct Counts {
+    size_t measured, lines, polygons, filledPolygons, arcs, filledArcs;
+  };
   struct Text {
     double x, y, angle, height, length;
   };
@@ -43,24 +48,31 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
     std::string line, point;
     std::function<void(FakeView&)> set;
     std::u16string message;
-    size_t measured, lines, polygons, filledPolygons, arcs, filledArcs;
+    Counts counts;
     std::u16string caption;
     Text text;
   };
+  const auto none = [](FakeView&) {};
+  // ▲ at the start, ● at the end.
+  const auto filledMarkers = [](FakeView& v) {
+    v.SetIndex(Id::ComboBox1, 6);
+    v.SetIndex(Id::ComboBox2, 7);
+  };
+  const auto metres = [](FakeView& v) {
+    v.SetIndex(Id::RadioGroup2, 1);
+    v.SetChecked(Id::CheckBox2, true);
+  };
+  const auto entity = [](FakeView& v) { v.SetChecked(Id::CheckBox4, true); };
+  const auto refused = [](FakeView& v) { v.SetText(Id::Edit7, u"1000.5"); };
   const double r2 = std::sqrt(0.5);
   const Case cases[] = {
       // Two extension lines, the dimension line and two wings at each end.
       {"arrows",
        "0 0 1000 0",
        "500 800",
-       [](FakeView&) {},
+       none,
        u"",
-       1,
-       7,
-       0,
-       0,
-       0,
-       0,
+       {1, 7, 0, 0, 0, 0},
        u"1000",
        {200, 850, 0, 300, 600}},
       // ▲ and ● take 8.75 mm at 1:100, more than the line's 500: both turn inwards, and the
@@ -68,17 +80,9 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       {"reversed point markers",
        "0 0 500 0",
        "250 800",
-       [](FakeView& v) {
-         v.SetIndex(Id::ComboBox1, 6);
-         v.SetIndex(Id::ComboBox2, 7);
-       },
+       filledMarkers,
        u"",
-       1,
-       5,
-       1,
-       1,
-       1,
-       1,
+       {1, 5, 1, 1, 1, 1},
        u"500",
        {25, 850, 0, 300, 450}},
       // The line runs at 135 degrees, point 2 lies 707 to its left: the dimension line runs
@@ -86,44 +90,26 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       {"a 135° line in metres",
        "1000 0 0 1000",
        "0 0",
-       [](FakeView& v) {
-         v.SetIndex(Id::RadioGroup2, 1);
-         v.SetChecked(Id::CheckBox2, true);
-       },
+       metres,
        u"",
-       1,
-       7,
-       0,
-       0,
-       0,
-       0,
+       {1, 7, 0, 0, 0, 0},
        u"1.414ｍ",
        {-475 * r2, 575 * r2, -45, 300, 1050}},
       // The dimension entity's line and text, the extension lines and the wings beside it.
       {"a dimension entity",
        "0 0 1000 0",
        "500 800",
-       [](FakeView& v) { v.SetChecked(Id::CheckBox4, true); },
+       entity,
        u"",
-       1,
-       7,
-       0,
-       0,
-       0,
-       0,
+       {1, 7, 0, 0, 0, 0},
        u"1000",
        {200, 850, 0, 300, 600}},
       {"a refusal",
        "0 0 1000 0",
        "500 800",
-       [](FakeView& v) { v.SetText(Id::Edit7, u"1000.5"); },
+       refused,
        u"矢印の長さを入力して下さい",
-       0,
-       0,
-       0,
-       0,
-       0,
-       0,
+       {0, 0, 0, 0, 0, 0},
        u"",
        {}},
   };
@@ -131,16 +117,16 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
     SCOPED_TRACE(c.name);
     const TPicture p = PaneOf(c.line, c.point, c.set);
     EXPECT_EQ(p.message, c.message);
-    EXPECT_EQ(Count(p.lines, true), c.measured);
-    EXPECT_EQ(Count(p.lines, false), c.lines);
-    EXPECT_EQ(p.polygons.size(), c.polygons);
+    EXPECT_EQ(Count(p.lines, true), c.counts.measured);
+    EXPECT_EQ(Count(p.lines, false), c.counts.lines);
+    EXPECT_EQ(p.polygons.size(), c.counts.polygons);
     size_t filled = 0;
     for (const TPicPolygon& g : p.polygons) filled += g.closed && g.filled;
-    EXPECT_EQ(filled, c.filledPolygons);
-    EXPECT_EQ(p.arcs.size(), c.arcs);
+    EXPECT_EQ(filled, c.counts.filledPolygons);
+    EXPECT_EQ(p.arcs.size(), c.counts.arcs);
     filled = 0;
     for (const TPicArc& a : p.arcs) filled += a.filled && a.sweep == 360;
-    EXPECT_EQ(filled, c.filledArcs);
+    EXPECT_EQ(filled, c.counts.filledArcs);
     EXPECT_TRUE(p.curves.empty() && p.points.empty());
     EXPECT_EQ(p.caption, c.caption);
     if (!c.message.empty()) {
@@ -176,8 +162,8 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
 // lines and before the wings.
 TEST(PictureModel, MarkersAndTheDimensionEntityInPlace) {
   const TPicture markers = PaneOf("0 0 500 0", "250 800", [](FakeView& v) {
-    v.SetIndex(Id::ComboBox1, 6);
-    v.SetIndex(Id::ComboBox2, 7);
+    v.SetIndex(Id::ComboBox1, 6);  // ▲
+    v.SetIndex(Id::ComboBox2, 7);  // ●
   });
   ASSERT_EQ(markers.polygons.size(), 1u);
   ASSERT_EQ(markers.polygons[0].points.size(), 3u);
