@@ -14,10 +14,17 @@ using Id = TControlId;
 const std::vector<std::string> kSettings = {"10", "20", "0", "0", "1"};  // text type No1
 const std::u16string kZeroMessage = u"寸法が「0」になりますので作図出来ません";
 
+// A clock that stands still: every update takes no time, however slow the build, so that every
+// change updates at once (the timer has its own test).
+double Still() {
+  return 0;
+}
+
 struct Prepared : Harness {
   explicit Prepared(const std::string& line = "0 0 1000 0") {
     Host(HostFile(line, "500 800"));
     Settings(kSettings);
+    form.PreviewClock = Still;
   }
   // The user presses the preview button.
   void Toggle() { form.Press(TRole::Preview); }
