@@ -11,10 +11,12 @@
 // - a typical headless run: w317-batch on samples/demo, wall time of the whole process, in a
 //   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
 // - TextToFloat and FloatToText per number;
-// - the run of a whole range selection (w317-batch --all) on outlines of 1,000 to 100,000 lines.
+// - the run of a whole range selection (w317-batch --all) on outlines of 1,000 to 100,000 lines;
+// - one update of the dialog's preview pane on each sample drawing, median and worst.
 //
 //   w317-bench [--entities N]
 //   w317-bench --selection            (only the range-selection rows)
+//   w317-bench --preview              (only the preview pane's updates)
 //   w317-bench --reemit IN OUT        (the child of the read + re-emit + save rows)
 //   w317-bench --peak PROGRAM ARG...  (runs PROGRAM and prints its peak memory in kilobytes)
 #include <unistd.h>
@@ -33,6 +35,7 @@
 #include "GenExchange.h"
 #include "Measure.h"
 #include "Selection.h"
+#include "PreviewUpdate.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/platform/Platform.h"
 
@@ -233,6 +236,10 @@ void NumberRows() {
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--reemit") return ReemitChild(argv[2], argv[3]);
   if (argc >= 3 && std::string(argv[1]) == "--peak") return PeakChild(argv + 2);
+  if (argc == 2 && std::string(argv[1]) == "--preview") {
+    PreviewUpdateRows();
+    return 0;
+  }
   size_t entities = 1000000;
   if (argc == 3 && std::string(argv[1]) == "--entities")
     entities = std::strtoul(argv[2], nullptr, 10);
@@ -299,6 +306,7 @@ int main(int argc, char** argv) {
   }
   NumberRows();
   SelectionRows(dir);
+  PreviewUpdateRows();
   fs::remove_all(dir);
   return 0;
 }

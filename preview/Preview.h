@@ -1,32 +1,23 @@
-// Preview: an SVG picture of one run, so a user can see the dimension without the CAD program.
-// Only the headless run (w317-batch --svg) draws it.
+// Preview: the SVG picture of one run, so a user can see the dimension without the CAD program
+// (w317-batch --svg), and the shapes of the point markers that every picture draws.
 //
-// The picture is built from the run's own exchange object: the host's environment and measured
-// line as it was read, and the records in its output buffer as the host reads them back. The
-// records go through ReadTempLine of a fresh exchange object that has the host's layer-group
-// scales and text types, and what that object holds is drawn. So the picture shows exactly what
-// the host will receive, not what the generator meant to write.
-//
-// Drawing units stay drawing units; the picture's y axis points up like the drawing's, sizes in
-// paper mm (markers, texts) are multiplied by the scale of the entity's layer group, and the view
-// is fitted to everything drawn with a margin.
+// The SVG paints a TPicture (Picture.h) and computes nothing of its own: drawing units stay
+// drawing units, written with y negated so that the drawing's y axis points up while texts keep
+// reading the right way round, and the view is fitted to everything drawn with a margin.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "Picture.h"
 #include "exchange/JwwGaibu.h"
 
-// The picture as UTF-8 SVG text: the measured line in grey and every line, marker and text the
-// run wrote in the host's current colour. A run that ended with a message (the zero-length
-// message, a refusal, a failed save) shows no geometry, only the message as a caption.
-std::string PreviewSvg(const TJGdata& run, const std::u16string& message);
+// The picture as UTF-8 SVG text: the measured line in grey and every line, marker, arc and text
+// the run wrote in the host's current colour. A picture with a message (the zero-length message,
+// a refusal, a failed save) shows no geometry, only the message as a caption.
+std::string PictureSvg(const TPicture& picture);
 
 // ---- Marker shapes (PreviewShapes.cpp) ----
-
-struct TPreviewPoint {
-  double x = 0, y = 0;
-};
 
 // One point marker as the picture draws it, in drawing coordinates.
 struct TMarkerShape {

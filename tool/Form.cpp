@@ -21,6 +21,8 @@ void TForm1::Start(bool quick) {
     Button1Click();  // passes, and closes
     return;
   }
+  // The pane opens as the last OK left it, before the window shows.
+  if (paneOpenAtStart_) TogglePreview();
   view_.Show();
   // The refusing check shows its message over the window and moves the focus to its control.
   if (quick) Button1Click();
@@ -31,7 +33,9 @@ void TForm1::FormShow() {
   DatFile = AppFolder + u"w283.dat";
   view_.SetStatus(u"");
   OKflag = false;
-  closeAsked_ = closing_ = false;
+  closeAsked_ = closing_ = showDone_ = false;
+  paneOpen_ = timerPending_ = false;
+  previewJG_.reset();
   ZeroLength = false;
   SaveFailed = false;
   JG = std::make_unique<TJGdata>();
@@ -40,7 +44,10 @@ void TForm1::FormShow() {
   JG->S_Init();
   FillTextTypeList();
   OpenDatFile();
+  OpenToolFile();
   view_.SetPosition(Fmx, Fmy);
+  // From here on a changed control is the user's.
+  showDone_ = true;
 }
 
 void TForm1::Button1Click() {
@@ -60,6 +67,7 @@ void TForm1::Button2Click() {
 
 void TForm1::AskClose() {
   closeAsked_ = true;
+  StopPreviewTimer();
   view_.Close();
 }
 
@@ -71,6 +79,9 @@ void TForm1::Press(TRole role) {
     case TRole::Cancel:
       Button2Click();
       break;
+    case TRole::Preview:
+      TogglePreview();
+      break;
     default:
       break;
   }
@@ -80,14 +91,19 @@ bool TForm1::FormClose() {
   // Set on entry: a second close may arrive from a message box of the run itself.
   if (closing_) return false;
   closing_ = true;
+  // The run's message boxes pump messages: no update of the preview runs from here on.
+  StopPreviewTimer();
   if (OKflag && JG) {
     RunGaibuProc();
     if (!windowless_) view_.GetPosition(Fmx, Fmy);
     // Saved even when the generator stopped at its zero-length message.
     SaveDatFile();
+    // Only the dialog has a pane to remember.
+    if (!windowless_) SaveToolFile();
   }
   if (KeepJG && JG) KeptJG = std::move(JG);
   JG.reset();
+  previewJG_.reset();
   return true;
 }
 

@@ -15,6 +15,7 @@ THeadlessRun RunHeadless(TView& view, const std::u16string& folder, TSelection s
                                   : TRunOutcome::Written;
   run.model = std::move(form.KeptJG);
   run.roles = form.RecordRoles;
+  run.plan = form.RunPlan;
   run.settings = form.SavedSettings;
   return run;
 }

@@ -22,6 +22,8 @@ struct THeadlessRun {
   std::unique_ptr<TJGdata> model;
   // What the records draw, as the generator wrote them (TForm1::RecordRoles).
   TRecordRoles roles;
+  // What the run planned (TForm1::RunPlan): what it measured, for the picture.
+  TRunPlan plan;
   // The lines of the settings file the run saved (none after a refusal).
   std::vector<std::u16string> settings;
 };

@@ -1,5 +1,5 @@
 // The dialog's layout table. Positions are pixels at 96 dpi: left, top, width, height within the
-// upper area, or within the bottom band for the two buttons. Rows stand in tab order.
+// upper area, or within the bottom band for the buttons. Rows stand in tab order.
 #include "Layout.h"
 
 #include "Markers.h"
@@ -264,6 +264,14 @@ std::vector<TControlDesc> BuildLayout() {
        .rect = {100, 4, 130, 35},
        .text = u"キャンセル (&N)",
        .tabOrder = 21},
+      {.id = Id::Button3,
+       .kind = K::Button,
+       .name = "Button3",
+       .role = TRole::Preview,
+       .band = TBand::Bottom,
+       .rect = {360, 4, 130, 35},
+       .text = u"プレビュー (&P)",
+       .tabOrder = 22},
       // Read-only and skipped by Tab; the lines after a heading start with a full-width space.
       {.id = Id::Memo1,
        .kind = K::Memo,
@@ -294,7 +302,8 @@ std::vector<TControlDesc> BuildLayout() {
 
 const TWindowDesc& WindowLayout() {
   static const TWindowDesc w{
-      494, 406, 41, u"w317－線長寸法線の作図", {192, 220, 192}, {187, 235, 244}, {u"Tahoma", 13}};
+      494, 406, 41, u"w317－線長寸法線の作図", {192, 220, 192}, {187, 235, 244}, {u"Tahoma", 13},
+      320};
   return w;
 }
 

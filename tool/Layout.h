@@ -47,6 +47,7 @@ enum class TRole {
   Ok,          // the default button: Enter, and the checks of OK
   Cancel,      // the cancel button: Esc
   StatusLine,  // the status line the generator reports its progress in
+  Preview,     // opens and closes the preview pane
 };
 
 // What a check of OK refuses. A text that is not a number reads as 0.
@@ -105,6 +106,9 @@ struct TWindowDesc {
   TRgb background;
   TRgb memoBackground;
   TFontDesc font;
+  // The preview pane, which widens the window by its width while it is open; it takes the
+  // client area's full height.
+  int previewWidth;
 };
 
 const TWindowDesc& WindowLayout();

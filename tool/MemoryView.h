@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../preview/Picture.h"
 #include "View.h"
 
 class TMemoryView : public TView {
@@ -34,7 +35,16 @@ class TMemoryView : public TView {
   void FocusControl(TControlId) override {}
   void Show() override {}
   void Close() override {}
+  // The pane's state and the last picture it was given; a timer that is started stays pending
+  // until stopped (nothing fires it).
+  void ShowPreviewPane(bool open) override { paneOpen = open; }
+  void PaintPreview(const TPicture& p) override { picture = p; }
+  void StartPreviewTimer(int ms) override { timerMs = ms; }
+  void StopPreviewTimer() override { timerMs = 0; }
 
   std::map<TControlId, Control> controls;
   int left = -1, top = -1;
+  bool paneOpen = false;
+  TPicture picture;
+  int timerMs = 0;  // the pending timer's delay; 0: none
 };

@@ -7,7 +7,8 @@
 void TForm1::RunGaibuProc() {
   RecordRoles.clear();
   const TDimSettings s = ReadSettings();
-  const TRunPlan plan = PlanRun(*JG, s, Selection);
+  RunPlan = PlanRun(*JG, s, Selection);
+  const TRunPlan& plan = RunPlan;
   if (!plan.message.empty()) {
     ZeroLength = true;
     view_.ShowMessage(plan.message, TMessageKind::Confirmation);

@@ -1,6 +1,7 @@
 // Unit1: the dimension tool's logic. TForm1 is the dialog without its window: the run sequence
-// (FormShow, Button1Click, Button2Click, FormClose), the validation of OK, the settings file and
-// the generator RunGaibuProc. It reaches the window only through TView.
+// (FormShow, Button1Click, Button2Click, FormClose), the validation of OK, the settings file, the
+// generator RunGaibuProc, and the preview pane that shows what OK would write. It reaches the
+// window only through TView.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,9 @@ extern const char16_t kSelectionConflictMessage[];
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).
 std::vector<std::string> SettingsLineNames();
 
+// Milliseconds of a steady clock, which times the preview's updates.
+double SteadyMilliseconds();
+
 class TForm1 {
  public:
   // `folder` replaces the program folder as AppFolder when not empty (the headless run's
@@ -57,6 +61,12 @@ class TForm1 {
 
   // A button of the layout was pressed: its role says what it does.
   void Press(TRole role);
+  // A control's value changed (a list's selection, a check box, a radio button, a keystroke in an
+  // edit): the open preview pane follows it. Changes before FormShow has ended are not the user's.
+  void ControlChanged();
+  // The preview's coalescing timer has fired.
+  void PreviewTimer();
+  bool PreviewOpen() const { return paneOpen_; }
   // OK or Cancel has asked the view to close; FormClose follows.
   bool CloseAsked() const { return closeAsked_; }
 
@@ -74,6 +84,8 @@ class TForm1 {
 
   std::unique_ptr<TJGdata> JG;
   std::u16string DatFile;
+  // The tool's own settings file, w317.ini beside the program: whether the preview pane is open.
+  std::u16string ToolFile;
   bool OKflag = false;
   int Fmx = 50, Fmy = 50;
 
@@ -86,12 +98,16 @@ class TForm1 {
   // What the records of the output buffer draw (the last run of the generator; empty when it
   // wrote nothing).
   TRecordRoles RecordRoles;
+  // What the last run of the generator planned (what it measured, the picture draws in grey).
+  TRunPlan RunPlan;
   // The lines the last SaveDatFile wrote (also when the file could not be saved).
   std::vector<std::u16string> SavedSettings;
   // Closing hands JG over to KeptJG instead of freeing it: the headless run reports what was read
   // and written.
   bool KeepJG = false;
   std::unique_ptr<TJGdata> KeptJG;
+  // The clock the preview times its updates with; tests replace it.
+  double (*PreviewClock)() = SteadyMilliseconds;
 
  private:
   void FillTextTypeList();
@@ -103,10 +119,36 @@ class TForm1 {
   void ReportSaveFailure(const std::u16string& consequence, const std::u16string& file,
                          const std::u16string& reason);
 
+  // The preview pane (PreviewPane.cpp).
+  void TogglePreview();
+  // The pane shows what OK would write now, or why OK would write nothing.
+  void UpdatePreview();
+  // The pane is open and follows the controls: FormShow has ended and the dialog is not closing.
+  bool PreviewLive() const;
+  // No update runs from now on until the pane asks for one again.
+  void StopPreviewTimer();
+
+  // The tool's own settings file (ToolFile.cpp): read by FormShow, written after OK when the
+  // pane's state has changed.
+  void OpenToolFile();
+  void SaveToolFile();
+
   TView& view_;
   std::u16string folder_;
   // The quick start drew without showing the window: there is no new position to keep.
   bool windowless_ = false;
   bool closeAsked_ = false;
   bool closing_ = false;
+
+  bool showDone_ = false;
+  bool paneOpen_ = false;
+  // As w317.ini had it when the dialog was shown.
+  bool paneOpenAtStart_ = false;
+  // The lines w317.ini held, kept when it is written again.
+  std::vector<std::u16string> toolLines_;
+  // The preview's own exchange object, read when the pane first opens: the preview plans and
+  // writes into it, never into JG.
+  std::unique_ptr<TJGdata> previewJG_;
+  bool timerPending_ = false;
+  double lastUpdateMs_ = 0;
 };

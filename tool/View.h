@@ -1,10 +1,14 @@
 // The view interface: the only way the dialog's logic reaches a window. Each front end (Win32,
 // FLTK, the headless batch run, the tests' recording fake) implements exactly these operations
-// and decides nothing; every rule lives in TForm1.
+// and decides nothing; every rule lives in TForm1. The other way round, a front end reports a
+// pressed button (TForm1::Press), a changed control (TForm1::ControlChanged), the preview's timer
+// (TForm1::PreviewTimer) and closing (TForm1::FormClose).
 #pragma once
 
 #include <string>
 #include <vector>
+
+struct TPicture;
 
 // Every control and label of the dialog, named as the form names them.
 enum class TControlId {
@@ -32,6 +36,7 @@ enum class TControlId {
   LabelM,
   Button1,
   Button2,
+  Button3,
 };
 
 // Plain: a refused OK; Confirmation: nothing to draw; Error: a file could not be saved.
@@ -61,4 +66,15 @@ class TView {
   virtual void Show() = 0;
   // Closes the dialog; the front end then calls TForm1::FormClose.
   virtual void Close() = 0;
+
+  // ---- The preview pane ----
+  // Opens or closes the pane: the window widens or narrows by it (FrontEnd.h), the dialog's own
+  // layout staying where it is.
+  virtual void ShowPreviewPane(bool open) = 0;
+  // The pane shows `picture` (drawing units; the pane paints Fitted() of it to its size) with
+  // its caption, or its message in place of the picture.
+  virtual void PaintPreview(const TPicture& picture) = 0;
+  // Calls TForm1::PreviewTimer once, `ms` milliseconds from now, unless stopped before.
+  virtual void StartPreviewTimer(int ms) = 0;
+  virtual void StopPreviewTimer() = 0;
 };

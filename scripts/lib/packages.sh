@@ -7,7 +7,7 @@ W317_PACKAGES=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64        # Windows build
   wine wine64                                           # Windows tests
   clang                                                 # sanitizer build, fuzzing
-  libfltk1.3-dev fonts-ipafont-gothic                   # Linux dialog
+  libfltk1.3-dev libfontconfig-dev fonts-ipafont-gothic # Linux dialog
   xvfb xdotool x11-utils libx11-dev                     # dialog tests (xprop; an X client)
   imagemagick librsvg2-bin                              # screenshots, previews
   zip unzip locales                                     # Windows package, its test under Wine

@@ -209,9 +209,10 @@ check "Alt+Y writes both files byte for byte as the headless run" \
   same_files "$TMP/alty" "$TMP/alty.batch"
 
 # --- Esc, Alt+N, Enter on Cancel and the close box leave every file as it was ---
-# Shift+Tab from the first control reaches the Cancel button, which then takes Enter.
+# Shift+Tab twice from the first control reaches the Cancel button (the preview button is the
+# last stop), which then takes Enter.
 n=0
-for way in Escape alt+n "shift+Tab Return" close-box; do
+for way in Escape alt+n "shift+Tab shift+Tab Return" close-box; do
   n=$((n + 1))
   folder "cancel-$n" with-settings
   start_dialog "$TMP/cancel-$n"
@@ -341,5 +342,47 @@ ACTUAL=$(for n in $(seq 3 22); do line "$TMP/tabs/w283.dat" "$n"; done | tr '\n'
 check "every control is reached in tab order and keeps what was entered" \
   test "$ACTUAL" = "$EXPECTED "
 [ "$ACTUAL" = "$EXPECTED " ] || echo "  saved: $ACTUAL"
+
+# --- The preview pane ---
+# The restored dialog stands at -20, 5, partly off the screen's left edge.
+position() { xdotool getwindowgeometry "$WIN" | sed -n 's/ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'; }
+size() { xdotool getwindowgeometry "$WIN" | sed -n 's/ *Geometry: //p'; }
+. "$ROOT/tests/lib/pane.sh"
+folder pane with-settings
+start_dialog "$TMP/pane"
+keys alt+p
+check "Alt+P widens the window by the pane" sized 814x406
+check "the wider window is pulled onto the screen" test "$(position)" = "0 5"
+# The fixture's Edit1 holds 1.
+one_window() { test "$(windows)" = 1; }
+check_pane_follows "$TMP" BackSpace 1
+keys alt+p Escape
+check "Esc closes the dialog with the pane open" ended
+check "Esc with the pane open writes nothing" diff -r "$TMP/pane" "$TMP/pane.orig"
+
+# OK after the same typing, once with the pane closed and once open: the same bytes but the
+# position, which the pane's opening pulled onto the screen.
+folder pane-closed with-settings
+start_dialog "$TMP/pane-closed"
+keys Tab Tab Tab Tab x y alt+y
+check "OK with the pane closed" ended
+folder pane-open with-settings
+start_dialog "$TMP/pane-open"
+keys alt+p Tab Tab Tab Tab Tab x y alt+y
+check "OK with the pane open" ended
+check "OK writes the same exchange file with the pane open as closed" \
+  cmp -s "$TMP/pane-open/JWC_TEMP.TXT" "$TMP/pane-closed/JWC_TEMP.TXT"
+check "and the same settings" \
+  cmp -s <(tail -n +3 "$TMP/pane-open/w283.dat") <(tail -n +3 "$TMP/pane-closed/w283.dat")
+check "the stored position is the pulled-back one" \
+  test "$(line "$TMP/pane-open/w283.dat" 1),$(line "$TMP/pane-open/w283.dat" 2)" = 0,5
+check "the pane's state is remembered in w317.ini" \
+  test "$(od -An -tx1 "$TMP/pane-open/w317.ini" | tr -d ' \n')" = efbbbf5072657669657750616e653d310d0a
+check "a dialog that never opened the pane writes no w317.ini" test ! -e "$TMP/pane-closed/w317.ini"
+cp "$EXCHANGE" "$TMP/pane-open/JWC_TEMP.TXT"
+start_dialog "$TMP/pane-open"
+check "the next dialog opens with the pane" test "$(size)" = 814x406
+keys Escape
+ended
 
 exit $FAILED

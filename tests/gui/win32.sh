@@ -4,8 +4,9 @@
 #   tests/gui/win32.sh BUILD_WIN_DIR [SCREENSHOT.png]
 #
 # BUILD_WIN_DIR holds bin/w317.exe and bin/w317-batch.exe. With a second argument the dialog is
-# also photographed into that file (docs/w317-win32.png comes from here). Prints one PASS:/FAIL:
-# line per check; exits 1 on a failure.
+# also photographed into that file, and with its preview pane open into the same name ending in
+# -preview.png (docs/w317-win32.png and docs/w317-win32-preview.png come from here). Prints one
+# PASS:/FAIL: line per check; exits 1 on a failure.
 #
 # It runs in the prefix and on the display that the test command booted (tests/lib/wine.sh), or
 # in its own when run by itself. Two settings of the prefix change for the last cases (Wine's
@@ -203,9 +204,9 @@ cancel_case Esc Escape
 cancel_case Alt+N alt+n
 # Alt+F4 with the focus on a list, which would keep the key to itself.
 cancel_case Alt+F4 alt+F4
-# Backwards from the first control wraps to the last tab stop, Cancel, and Enter presses the
-# focused button.
-cancel_case "Shift+Tab then Enter" shift+Tab Return
+# Backwards from the first control wraps to the last tab stops, the preview button and Cancel,
+# and Enter presses the focused button.
+cancel_case "Shift+Tab twice then Enter" shift+Tab shift+Tab Return
 
 # A stored position off every screen is brought onto the screen.
 lost=$(new_folder lost -5000 9000)
@@ -312,6 +313,46 @@ walked=$(for n in 2 3 4 7 8 9 10 5 13 14 18 19 6 16 17 20 21 11 12 15; do line "
 marks="3 9 6 1111111111111111 12 13 14 6 17 18 1 1 0 0 1 1 1 15 16 19 "
 check "Tab order and Edit1's typing limit" test "$walked" = "$marks"
 
+# ---- (f) the preview pane ----
+
+. "$ROOT/tests/lib/pane.sh"
+pane=$(new_folder pane 120 90)
+cp -r "$pane" "$pane.orig"
+start "$pane"
+check "the dialog opens without the pane" test "$(size)" = 494x406
+placed=$(position)
+keys alt+p
+check "Alt+P widens the window by the pane" sized 814x406
+check "the layout keeps its place" test "$(position)" = "$placed"
+# The fixture's Edit1 holds 1.5.
+one_window() { test "$(windows | wc -l)" = 1; }
+check_pane_follows "$TMP" BackSpace 1 period 5
+keys alt+p Escape
+check "Esc closes the dialog with the pane open" ended
+check "Esc with the pane open writes nothing" unchanged "$pane" "$pane.orig"
+check "Esc writes no w317.ini" test ! -e "$pane/w317.ini"
+
+# OK after the same typing, once with the pane closed and once open: the same bytes.
+closed=$(new_folder closed 120 90)
+start "$closed"
+keys Tab Tab Tab Tab x y alt+y
+check "OK with the pane closed" ended
+open=$(new_folder open 120 90)
+start "$open"
+keys alt+p Tab Tab Tab Tab Tab x y alt+y
+check "OK with the pane open" ended
+check "OK writes the same exchange file with the pane open as closed" \
+  same "$open/JWC_TEMP.TXT" "$closed/JWC_TEMP.TXT"
+check "and the same settings" same "$open/w283.dat" "$closed/w283.dat"
+check "the pane's state is remembered in w317.ini" \
+  test "$(od -An -tx1 "$open/w317.ini" | tr -d ' \n')" = efbbbf5072657669657750616e653d310d0a
+check "a dialog that never opened the pane writes no w317.ini" test ! -e "$closed/w317.ini"
+make_exchange "$open"
+start "$open"
+check "the next dialog opens with the pane" test "$(size)" = 814x406
+keys Escape
+ended
+
 # ---- the close box, in a frame that Wine draws; the photograph ----
 
 FRAME_KEY='HKEY_CURRENT_USER\Software\Wine\X11 Driver'
@@ -328,6 +369,13 @@ start "$closebox"
 if [[ -n $SCREENSHOT ]]; then
   import -window root -crop "$(size)+$(position | tr ' ' '+')" +repage "$SCREENSHOT"
   check "photograph taken" test -s "$SCREENSHOT"
+  # And one with the preview pane open, beside it.
+  narrow=$(size)
+  keys alt+p
+  for _ in $(seq 100); do [[ $(size) != "$narrow" ]] && break; sleep 0.1; done
+  sleep 0.5
+  import -window root -crop "$(size)+$(position | tr ' ' '+')" +repage "${SCREENSHOT%.png}-preview.png"
+  check "photograph with the pane taken" test -s "${SCREENSHOT%.png}-preview.png"
 fi
 keys Down
 # The X window is now the whole window; the close box is the last button of the caption.
@@ -343,6 +391,8 @@ wine_registry "[$DPI_KEY]" '"LogPixels"=dword:00000090'
 dpi=$(new_folder dpi)
 start "$dpi"
 check "client area at 144 dpi is 741 x 609" test "$(size)" = 741x609
+keys alt+p
+check "with the pane it is 1221 x 609: the pane scales too" sized 1221x609
 keys Escape
 ended
 

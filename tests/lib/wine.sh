@@ -107,16 +107,17 @@ wine_registry_now() {
   esac
 }
 
-# wine_activate WINDOW: clicks the empty part of a dialog's bottom band, as the user's first
-# click would: nothing else gives a window the keyboard without a window manager. Waits (10 s at
-# most) until Wine has taken the click: it then stamps the process's user time
-# (_NET_WM_USER_TIME) and activates the window before it reads the events that follow.
+# wine_activate WINDOW: clicks the empty part of a dialog's bottom band, between Cancel and the
+# preview button, as the user's first click would: nothing else gives a window the keyboard
+# without a window manager. Waits (10 s at most) until Wine has taken the click: it then stamps
+# the process's user time (_NET_WM_USER_TIME) and activates the window before it reads the events
+# that follow.
 wine_activate() {
   local stamp before _
   stamp=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
   stamp=${stamp:-$1}
   before=$(xprop -id "$stamp" _NET_WM_USER_TIME 2>/dev/null)
-  xdotool mousemove --window "$1" 400 385 click 1 2>/dev/null
+  xdotool mousemove --window "$1" 295 385 click 1 2>/dev/null
   for _ in $(seq 100); do
     [[ $(xprop -id "$stamp" _NET_WM_USER_TIME 2>/dev/null) != "$before" ]] && return 0
     sleep 0.1

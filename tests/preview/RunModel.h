@@ -13,10 +13,17 @@ struct TestRun {
   std::u16string message;              // the message the run ended with, if any
 };
 
-inline std::string PreviewOf(const TestRun& run) {
+// The run measured the first line of the host's file, at the current layer group's scale.
+inline TPicture PictureOf(const TestRun& run) {
   TJGdata g;
   for (const std::u16string& line : run.input) g.ReadTempLine(line);
   g.S_Init();
   for (const std::u16string& line : run.output) g.SendMem(line);
-  return PreviewSvg(g, run.message);
+  TRunPlan plan;
+  if (const std::optional<TSegment> line = MeasuredLine(g)) plan.measured.push_back(*line);
+  return PictureOfRun(g, plan, run.message);
+}
+
+inline std::string PreviewOf(const TestRun& run) {
+  return PictureSvg(PictureOf(run));
 }

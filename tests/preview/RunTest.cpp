@@ -53,7 +53,7 @@ std::string PreviewOfRun(const std::vector<std::string>& host, F&& settings) {
   h.Ok();
   EXPECT_TRUE(h.view.messages.empty());
   EXPECT_NE(h.form.KeptJG, nullptr);
-  return h.form.KeptJG ? PreviewSvg(*h.form.KeptJG, u"") : std::string();
+  return h.form.KeptJG ? PictureSvg(PictureOfRun(*h.form.KeptJG, h.form.RunPlan)) : std::string();
 }
 
 // The lines of the picture in drawing coordinates (y up again); the measured line separately.

@@ -32,6 +32,18 @@ class FakeView : public TMemoryView {
   void FocusControl(TControlId id) override { focused.push_back(id); }
   void Close() override { ++closeCount; }
   void Show() override { ++showCount; }
+  void ShowPreviewPane(bool open) override {
+    TMemoryView::ShowPreviewPane(open);
+    panes.push_back(open);
+  }
+  void PaintPreview(const TPicture& p) override {
+    TMemoryView::PaintPreview(p);
+    ++paintCount;
+  }
+  void StartPreviewTimer(int ms) override {
+    TMemoryView::StartPreviewTimer(ms);
+    ++timerStarts;
+  }
 
   std::function<void()> whileMessageShows;
   std::vector<std::u16string> statuses;
@@ -40,4 +52,7 @@ class FakeView : public TMemoryView {
   std::vector<int> badIndexes;
   int closeCount = 0;
   int showCount = 0;
+  std::vector<bool> panes;  // every opening (true) and closing (false) of the preview pane
+  int paintCount = 0;
+  int timerStarts = 0;
 };

@@ -64,11 +64,13 @@ TEST(LayoutTable, TabOrdersAreUniqueAndContiguous) {
   for (size_t i = static_cast<size_t>(next); i < order.size(); ++i) {
     EXPECT_EQ(order[i]->tabOrder, -1) << order[i]->name;
   }
-  // The memo and the status line are never reached by Tab; OK and Cancel are the last stops.
+  // The memo and the status line are never reached by Tab; OK, Cancel and the preview button
+  // are the last stops.
   EXPECT_EQ(ControlOf(TControlId::Memo1).tabOrder, -1);
   EXPECT_EQ(ControlOf(TControlId::LabelM).tabOrder, -1);
-  EXPECT_EQ(ControlOf(TControlId::Button2).tabOrder, next - 1);
-  EXPECT_EQ(ControlOf(TControlId::Button1).tabOrder, next - 2);
+  EXPECT_EQ(ControlOf(TControlId::Button3).tabOrder, next - 1);
+  EXPECT_EQ(ControlOf(TControlId::Button2).tabOrder, next - 2);
+  EXPECT_EQ(ControlOf(TControlId::Button1).tabOrder, next - 3);
 }
 
 TEST(LayoutTable, EveryRectangleInsideTheClientArea) {
@@ -162,6 +164,38 @@ TEST(LayoutTable, ChecksOfOkInTheirOrder) {
       EXPECT_NE(c.field.number, nullptr) << c.name;
     }
   }
+}
+
+// The preview button sits right of Cancel in the bottom band; the pane lies right of the dialog's
+// 494 × 406 layout, which stays where it is, and holds its picture above the caption line.
+TEST(LayoutTable, ThePreviewButtonAndItsPane) {
+  const TControlDesc& button = ControlWithRole(TRole::Preview);
+  EXPECT_EQ(button.id, TControlId::Button3);
+  EXPECT_EQ(button.kind, TControlKind::Button);
+  EXPECT_EQ(button.band, TBand::Bottom);
+  EXPECT_EQ(button.rect.left, 360);
+  EXPECT_EQ(button.rect.top, 4);
+  EXPECT_EQ(button.rect.width, 130);
+  EXPECT_EQ(button.rect.height, 35);
+  EXPECT_EQ(button.text, u"プレビュー (&P)");
+  const TControlDesc& cancel = ControlWithRole(TRole::Cancel);
+  EXPECT_GT(button.rect.left, cancel.rect.left + cancel.rect.width);
+
+  const TWindowDesc& w = WindowLayout();
+  EXPECT_EQ(ClientWidth(false), 494);
+  EXPECT_EQ(ClientWidth(true), 494 + 320);
+  EXPECT_EQ(w.clientHeight, 406);
+  const TRect pane = PreviewPaneRect();
+  EXPECT_EQ(pane.left, 494);
+  EXPECT_EQ(pane.top, 0);
+  EXPECT_EQ(pane.width, 320);
+  EXPECT_EQ(pane.height, 406);
+  for (const TRect& part : {PreviewPictureRect(), PreviewCaptionRect()}) {
+    EXPECT_TRUE(part.left >= pane.left && part.top >= 0 &&
+                part.left + part.width <= pane.left + pane.width &&
+                part.top + part.height <= pane.height);
+  }
+  EXPECT_LE(PreviewPictureRect().top + PreviewPictureRect().height, PreviewCaptionRect().top);
 }
 
 // A list's default is one of its items; an edit's default fits its typing limit.

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
   if (!svg.empty()) {
     // A run that stopped with a message shows the message instead of the drawing.
     std::u16string reason;
-    if (!SavePreview(svg, *run.model, view.LastMessage(), reason)) {
+    if (!SavePreview(svg, run, view.LastMessage(), reason)) {
       const std::string line =
           "w317-batch: cannot write " + EncodeUtf8(svg) + ": " + EncodeUtf8(reason) + "\n";
       std::fwrite(line.data(), 1, line.size(), stderr);

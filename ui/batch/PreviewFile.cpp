@@ -3,7 +3,8 @@
 #include "helpers/platform/Platform.h"
 #include "preview/Preview.h"
 
-bool SavePreview(const std::u16string& file, const TJGdata& run, const std::u16string& message,
+bool SavePreview(const std::u16string& file, const THeadlessRun& run, const std::u16string& message,
                  std::u16string& reason) {
-  return SaveFileBytes(TextToPath(file), PreviewSvg(run, message), &reason);
+  return SaveFileBytes(TextToPath(file), PictureSvg(PictureOfRun(*run.model, run.plan, message)),
+                       &reason);
 }

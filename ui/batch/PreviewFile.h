@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "exchange/JwwGaibu.h"
+#include "tool/Headless.h"
 
-// Writes the picture of the run's exchange object (or of `message`, when the run ended with one)
-// to `file`; false when the file cannot be written, with the system's reason.
-bool SavePreview(const std::u16string& file, const TJGdata& run, const std::u16string& message,
+// Writes the picture of the run (or of `message`, when the run ended with one) to `file`; false
+// when the file cannot be written, with the system's reason.
+bool SavePreview(const std::u16string& file, const THeadlessRun& run, const std::u16string& message,
                  std::u16string& reason);

@@ -52,6 +52,12 @@ void CallCancel(Fl_Widget*, void* dialog) {
   Press(*static_cast<TDialog*>(dialog), TRole::Cancel);
 }
 
+// A control's window's data is the dialog.
+void CallChanged(Fl_Widget* control, void*) {
+  const TDialog& dialog = *static_cast<TDialog*>(control->window()->user_data());
+  if (dialog.onChange) dialog.onChange();
+}
+
 // A label sized to its text, as a Windows label that sizes itself.
 void BuildLabel(const TLabel& label, int bandTop) {
   const TFontDesc desc = LabelFont(label);
@@ -79,6 +85,8 @@ TDialog::TDialog() {
   window_->color(Rgb(win.background));
   // A fixed border: the window cannot be resized or maximised.
   window_->size_range(win.clientWidth, win.clientHeight, win.clientWidth, win.clientHeight);
+  // Widening the window for the preview pane moves and sizes nothing inside it.
+  window_->resizable(nullptr);
   // FLTK calls the window's callback for the close box and for an unhandled Esc alike.
   window_->callback(CallCancel, this);
 
@@ -98,6 +106,9 @@ TDialog::TDialog() {
   for (const TControlDesc* c : ControlsInTabOrder()) {
     for (const TLabel& label : c->labels) BuildLabel(label, BandTop(c->band));
   }
+  // The preview pane, beyond the client area until it is opened.
+  pane_ = new TPreviewPane();
+  pane_->hide();
   window_->end();
   KeepImeOff(imeOff);
 }
@@ -114,6 +125,9 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       input->textfont(font);
       input->textsize(size);
       if (c.limit > 0) input->maximum_size(c.limit);
+      // Every keystroke that changes the text.
+      input->when(FL_WHEN_CHANGED);
+      input->callback(CallChanged);
       return input;
     }
     case TControlKind::DropDown: {
@@ -121,15 +135,20 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
       list->textfont(font);
       list->textsize(size);
       list->SetItems(c.items);
+      list->callback(CallChanged);
       return list;
     }
-    case TControlKind::RadioGroup:
-      return new TRadioGroup(c, font, size);
+    case TControlKind::RadioGroup: {
+      auto* group = new TRadioGroup(c, font, size);
+      group->callback(CallChanged);
+      return group;
+    }
     case TControlKind::CheckBox: {
       auto* box = new Fl_Check_Button(r.left, r.top, r.width, r.height);
       box->copy_label(text.c_str());
       box->labelfont(font);
       box->labelsize(size);
+      box->callback(CallChanged);
       return box;
     }
     case TControlKind::Memo: {
@@ -174,4 +193,18 @@ Fl_Widget* TDialog::Build(const TControlDesc& c) {
     }
   }
   return nullptr;
+}
+
+void TDialog::ShowPane(bool open) {
+  const TWindowDesc& win = WindowLayout();
+  const int width = ClientWidth(open);
+  TDialogWindow& w = *window_;
+  w.size_range(width, win.clientHeight, width, win.clientHeight);
+  open ? pane_->show() : pane_->hide();
+  // The work area of the screen the window stands on (Xvfb and most desktops: the whole screen).
+  int sx, sy, sw, sh;
+  Fl::screen_work_area(sx, sy, sw, sh, w.x(), w.y());
+  TRect r{w.x(), w.y(), width, win.clientHeight};
+  if (open) r = PulledOnScreen(r, {sx, sy, sw, sh});
+  w.resize(r.left, r.top, r.width, r.height);
 }

@@ -27,7 +27,10 @@ int TDropDown::handle(int event) {
     if (key == FL_Up || key == FL_Down) {
       const int count = size() - 1;  // size() counts the terminating item
       const int next = key == FL_Down ? value() + 1 : value() - 1;
-      if (next >= 0 && next < count) value(next);
+      if (next >= 0 && next < count) {
+        value(next);
+        do_callback();
+      }
       return 1;
     }
   }

@@ -1,5 +1,6 @@
 // A choose-only drop-down list: an Fl_Choice that owns its item texts and can show "no
-// selection". Up and Down change the selection, as they do in a Windows drop-down list.
+// selection". Up and Down change the selection, as they do in a Windows drop-down list, and call
+// the callback as a choice with the mouse does.
 #pragma once
 
 #include <FL/Fl_Choice.H>

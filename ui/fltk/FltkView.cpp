@@ -107,7 +107,23 @@ class TFltkView final : public TView {
     // while the window is still shown.
   }
 
+  void ShowPreviewPane(bool open) override { dialog_.ShowPane(open); }
+
+  void PaintPreview(const TPicture& picture) override { dialog_.Pane().SetPicture(picture); }
+
+  void StartPreviewTimer(int ms) override {
+    Fl::remove_timeout(Fire, &dialog_);
+    Fl::add_timeout(ms / 1000.0, Fire, &dialog_);
+  }
+
+  void StopPreviewTimer() override { Fl::remove_timeout(Fire, &dialog_); }
+
  private:
+  static void Fire(void* dialog) {
+    const TDialog& d = *static_cast<TDialog*>(dialog);
+    if (d.onTimer) d.onTimer();
+  }
+
   TDialog& dialog_;
 };
 

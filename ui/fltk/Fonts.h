@@ -12,3 +12,8 @@
 void InstallFonts(const std::u16string& windowFont);
 // The FLTK font for a font name of the layout; the window's font for an unknown name.
 Fl_Font FontFor(const std::u16string& layoutName);
+// Whether a font family of that name is installed (fontconfig, any of the family's languages).
+bool FontInstalled(const std::u16string& family);
+// The FLTK font for a face: a font of the layout by its mapping, any other installed one by its
+// own name.
+Fl_Font FaceFont(const std::u16string& face);

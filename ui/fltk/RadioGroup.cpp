@@ -14,6 +14,10 @@ int FrameTop(const Fl_Widget& w) {
   return w.y() + w.labelsize() / 2;
 }
 
+void CallGroup(Fl_Widget*, void* group) {
+  static_cast<TRadioGroup*>(group)->do_callback();
+}
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(const TControlDesc& group, Fl_Font font, int fontPixels)
@@ -31,6 +35,7 @@ TRadioGroup::TRadioGroup(const TControlDesc& group, Fl_Font font, int fontPixels
     b->copy_label(ToUtf8(group.items[i]).c_str());
     b->labelfont(font);
     b->labelsize(fontPixels);
+    b->callback(CallGroup, this);
     buttons_.push_back(b);
   }
   end();
@@ -66,6 +71,7 @@ int TRadioGroup::handle(int event) {
       const int next = (focused + step + count) % count;
       buttons_[static_cast<size_t>(next)]->take_focus();
       SetIndex(next);
+      do_callback();
       return 1;
     }
   }

@@ -1,6 +1,7 @@
 // A titled group box with two radio buttons side by side, drawn as Windows draws a radio group:
 // a frame with its title on the top edge. The group is a single Tab stop: Tab enters at the
 // selected button and leaves the group; the arrow keys move the selection between the buttons.
+// The group's callback runs whenever the user changes the selection, by key or by mouse.
 #pragma once
 
 #include <FL/Fl_Group.H>

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   TForm1 form(*view);
   form.Selection = SelectionOf(args);
   dialog.onPress = [&form](TRole role) { form.Press(role); };
+  dialog.onChange = [&form] { form.ControlChanged(); };
+  dialog.onTimer = [&form] { form.PreviewTimer(); };
 
   // The start-up steps fill and place the window before it appears; a quick start that passes
   // every check has closed before any window shows.

@@ -157,7 +157,7 @@ void Win32View::CreateControls() {
 
 void Win32View::PlaceWindow() {
   const TWindowDesc& w = WindowLayout();
-  RECT rc{0, 0, Scale(w.clientWidth), Scale(w.clientHeight)};
+  RECT rc{0, 0, Scale(ClientWidth(paneOpen_)), Scale(w.clientHeight)};
   const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE));
   using AdjustFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
@@ -223,4 +223,6 @@ void Win32View::Place() {
     }
   }
   ReleaseDC(window_, dc);
+  const RECT pane = Scaled(PreviewPaneRect(), 0);
+  MoveWindow(pane_, pane.left, pane.top, pane.right - pane.left, pane.bottom - pane.top, TRUE);
 }

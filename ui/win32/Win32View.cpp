@@ -96,8 +96,11 @@ void Win32View::SetPosition(int left, int top) {
     info.cbSize = sizeof info;
     GetMonitorInfoW(MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &info);
     const RECT& work = info.rcWork;
-    left = std::max(work.left, std::min(r.left, work.right - (r.right - r.left)));
-    top = std::max(work.top, std::min(r.top, work.bottom - (r.bottom - r.top)));
+    const TRect pulled =
+        PulledOnScreen({r.left, r.top, r.right - r.left, r.bottom - r.top},
+                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    left = pulled.left;
+    top = pulled.top;
   }
   SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

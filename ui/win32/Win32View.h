@@ -1,6 +1,6 @@
 // The dialog as one Win32 top-level window. It renders the layout table (Win32Render.cpp),
-// answers the view operations (Win32View.cpp) and routes the window's messages to TForm1
-// (Win32Window.cpp); it decides nothing itself.
+// answers the view operations (Win32View.cpp), routes the window's messages to TForm1
+// (Win32Window.cpp) and paints the preview pane (Win32Pane.cpp); it decides nothing itself.
 //
 // Ground rules the three files rely on:
 // - Controls are created in tab order, so the dialog manager (IsDialogMessageW in the message
@@ -9,12 +9,17 @@
 // - The table's pixels are for 96 dpi. The window scales every position, size and font by its
 //   own dpi and re-places everything when Windows moves it to a screen of another dpi.
 // - OK is IDOK and Cancel IDCANCEL, which the dialog manager sends for Enter and Esc.
+// - The preview pane is a child window right of the layout, shown while it is open; it paints
+//   into a memory bitmap first, so a repaint never flickers.
 #pragma once
 
 #include <windows.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
+#include "preview/Picture.h"
 #include "tool/Layout.h"
 #include "tool/View.h"
 
@@ -47,6 +52,10 @@ class Win32View : public TView {
   void FocusControl(TControlId id) override;
   void Show() override;
   void Close() override;
+  void ShowPreviewPane(bool open) override;
+  void PaintPreview(const TPicture& picture) override;
+  void StartPreviewTimer(int ms) override;
+  void StopPreviewTimer() override;
 
  private:
   // One row of the layout table and its windows: a radio group has a group box and two buttons,
@@ -76,8 +85,19 @@ class Win32View : public TView {
   // Win32Window.cpp
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  void OnCommand(WORD id, WORD code, HWND from);
   LRESULT ControlColour(HDC dc, HWND control);
   void OnClose();
+
+  // Win32Pane.cpp
+  bool CreatePane(HINSTANCE instance);
+  static LRESULT CALLBACK PaneProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  void PaintPane();
+  void DrawPicture(HDC dc, const RECT& area);
+  // The message in place of the picture, line by line, centred.
+  void DrawPaneMessage(HDC dc, const RECT& area);
+  // The face a text of the picture is drawn in (the answer for each drawing font is kept).
+  const std::u16string& FaceOf(const std::u16string& drawingFont);
 
   const Rendered& Find(TControlId id) const;
   void MoveRadioTabStop(const Rendered& r);
@@ -94,4 +114,9 @@ class Win32View : public TView {
   HBRUSH background_ = nullptr;
   HBRUSH memoBackground_ = nullptr;
   HWND lastFocus_ = nullptr;  // restored when the window is activated again
+
+  HWND pane_ = nullptr;
+  bool paneOpen_ = false;
+  TPicture picture_;
+  std::map<std::u16string, std::u16string> faces_;
 };

@@ -38,6 +38,7 @@ bool Win32View::Create(HINSTANCE instance) {
   if (!window_) return false;
   dpi_ = CurrentDpi();
   CreateControls();
+  if (!CreatePane(instance)) return false;
   PlaceWindow();
   Place();
   return true;
@@ -71,22 +72,24 @@ LRESULT CALLBACK Win32View::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
 LRESULT Win32View::Handle(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_COMMAND:
-      if (HIWORD(wp) != BN_CLICKED || !form_) return 0;
+      if (form_) OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+      return 0;
+    case WM_TIMER:
+      // The preview's timer fires once.
+      KillTimer(window_, wp);
+      if (form_) form_->PreviewTimer();
+      return 0;
+    case DM_GETDEFID: {
+      // Enter presses the focused push button, and OK everywhere else.
+      const HWND focus = GetFocus();
       for (size_t i = 0; i < rendered_.size(); ++i) {
         const Rendered& r = rendered_[i];
-        const HWND from = reinterpret_cast<HWND>(lp);
-        if (r.desc->role != TRole::Other && ControlIdOf(*r.desc, i) == LOWORD(wp)) {
-          form_->Press(r.desc->role);
-          return 0;
+        if (r.hwnd == focus && r.desc->kind == TControlKind::Button) {
+          return MAKELRESULT(ControlIdOf(*r.desc, i), DC_HASDEFID);
         }
-        if (from && (r.radio[0] == from || r.radio[1] == from)) MoveRadioTabStop(r);
       }
-      return 0;
-    case DM_GETDEFID:
-      // Enter presses the focused push button, and OK everywhere else.
-      return MAKELRESULT(
-          GetFocus() == Find(ControlWithRole(TRole::Cancel).id).hwnd ? IDCANCEL : IDOK,
-          DC_HASDEFID);
+      return MAKELRESULT(IDOK, DC_HASDEFID);
+    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
       return ControlColour(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
@@ -118,6 +121,41 @@ LRESULT Win32View::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     default:
       return DefWindowProcW(window_, msg, wp, lp);
+  }
+}
+
+void Win32View::OnCommand(WORD id, WORD code, HWND from) {
+  for (size_t i = 0; i < rendered_.size(); ++i) {
+    const Rendered& r = rendered_[i];
+    if (code == BN_CLICKED && r.desc->kind == TControlKind::Button &&
+        ControlIdOf(*r.desc, i) == id) {
+      form_->Press(r.desc->role);
+      return;
+    }
+    if (!from || (from != r.hwnd && from != r.radio[0] && from != r.radio[1])) continue;
+    // What tells that a control's value changed: every keystroke in an edit, a list's new
+    // selection (also the one Esc restores in an open list), a click on a check box or radio
+    // button.
+    bool changed = false;
+    switch (r.desc->kind) {
+      case TControlKind::Edit:
+        changed = code == EN_CHANGE;
+        break;
+      case TControlKind::DropDown:
+        changed = code == CBN_SELCHANGE || code == CBN_SELENDCANCEL;
+        break;
+      case TControlKind::RadioGroup:
+        if (code == BN_CLICKED) MoveRadioTabStop(r);
+        changed = code == BN_CLICKED;
+        break;
+      case TControlKind::CheckBox:
+        changed = code == BN_CLICKED;
+        break;
+      default:
+        break;
+    }
+    if (changed) form_->ControlChanged();
+    return;
   }
 }
 
