@@ -34,8 +34,8 @@
 #include "Child.h"
 #include "GenExchange.h"
 #include "Measure.h"
-#include "Selection.h"
 #include "PreviewUpdate.h"
+#include "Selection.h"
 #include "exchange/JwwGaibu.h"
 #include "helpers/platform/Platform.h"
 
