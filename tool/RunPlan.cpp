@@ -10,19 +10,19 @@ const char16_t kEllipticalArcMessage[] = u"指示されたのは楕円弧です�
 
 namespace {
 
-// The message of a dimension that cannot be drawn; a value that would not be finite has the
-// zero-length message, as a line of no length.
+// The message of a dimension that cannot be drawn: the arc's own reasons have theirs; no line, no
+// length and a value that would not be finite have the zero-length message.
 const char16_t* MessageOf(TNoDimension why) {
-  switch (why) {
-    case TNoDimension::NoArc:
-      return kNoArcMessage;
-    case TNoDimension::FullCircle:
-      return kFullCircleMessage;
-    case TNoDimension::Elliptical:
-      return kEllipticalArcMessage;
-    default:
-      return kZeroLengthMessage;
+  static constexpr struct {
+    TNoDimension why;
+    const char16_t* message;
+  } kMessages[] = {{TNoDimension::NoArc, kNoArcMessage},
+                   {TNoDimension::FullCircle, kFullCircleMessage},
+                   {TNoDimension::Elliptical, kEllipticalArcMessage}};
+  for (const auto& m : kMessages) {
+    if (m.why == why) return m.message;
   }
+  return kZeroLengthMessage;
 }
 
 // Point 2 is taken as it stands, at the current scale already.
