@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../preview/Picture.h"
+#include "Picture.h"
 #include "View.h"
 
 class TMemoryView : public TView {

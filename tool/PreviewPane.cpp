@@ -14,7 +14,7 @@
 //   for a timer, which takes them together; OK, Cancel and closing stop that timer.
 #include <chrono>
 
-#include "../preview/Picture.h"
+#include "Picture.h"
 #include "Unit1.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "preview/Picture.h"
+#include "tool/Picture.h"
 #include "tool/Harness.h"
 #include "tool/HostFile.h"
 

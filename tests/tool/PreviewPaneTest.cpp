@@ -5,7 +5,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
-#include "preview/Picture.h"
+#include "tool/Picture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <FL/Fl_Widget.H>
 
-#include "preview/Picture.h"
+#include "tool/Picture.h"
 // The pane's parts; included before any X11 header, whose macros (None, Button1 ...) would
 // clash with the layout's names.
 #include "tool/FrontEnd.h"

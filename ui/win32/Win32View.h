@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "preview/Picture.h"
+#include "tool/Picture.h"
 #include "tool/Layout.h"
 #include "tool/View.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange/JwwGaibu.h"
-#include "tool/Generator.h"
+#include "../exchange/JwwGaibu.h"
+#include "Generator.h"
 
 struct TPreviewPoint {
   double x = 0, y = 0;
@@ -105,3 +105,21 @@ double Margin(const TPicBox& extent);
 // The picture mapped onto a `width` × `height` pixel area with y down: the extent and its margin
 // fill the area as far as the aspect ratio lets them, centred. Sizes scale alike; angles stay.
 TPicture Fitted(const TPicture& picture, double width, double height);
+
+// ---- Marker shapes (MarkerShapes.cpp) ----
+
+// One point marker as the picture draws it, in drawing coordinates.
+struct TMarkerShape {
+  enum TForm { None, Polygon, Polyline, Circle, Curve };
+  TForm form = None;
+  bool filled = false;
+  // Polygon and polyline: the corners in order. Circle: the centre. Curve: one cubic Bezier
+  // segment as start, two control points, end.
+  std::vector<TPreviewPoint> points;
+  double radius = 0;  // circle only
+};
+
+// The shape of marker code `mark.cod` at (px, py), turned to `mark.ang` degrees and sized
+// `mark.bai` × `scale` (the scale of the marker's layer group), as the marker table describes
+// the kind of that code. Codes without a shape give None.
+TMarkerShape MarkerShape(const TJwwEntMark& mark, double scale);

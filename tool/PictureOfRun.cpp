@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "Picture.h"
-#include "Preview.h"
 
 namespace {
 

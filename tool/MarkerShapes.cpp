@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Preview.h"
-#include "tool/Markers.h"
+#include "Markers.h"
+#include "Picture.h"
 
 namespace {
 
