@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 
 #include "Preview.h"
 #include "helpers/platform/Platform.h"
@@ -79,13 +78,9 @@ std::string Arc(const TPicArc& a) {
     return "<circle" + Fill(a.filled) + " cx=\"" + Num(a.centre.x) + "\" cy=\"" + Num(-a.centre.y) +
            "\" r=\"" + Num(a.r) + "\"/>\n";
   }
-  const double s = a.start * std::numbers::pi / 180,
-               e = (a.start + a.sweep) * std::numbers::pi / 180;
-  const TPreviewPoint from{a.centre.x + a.r * std::cos(s), a.centre.y + a.r * std::sin(s)};
-  const TPreviewPoint to{a.centre.x + a.r * std::cos(e), a.centre.y + a.r * std::sin(e)};
   // Counter-clockwise in the drawing is the negative sweep of SVG's y-down frame.
-  return "<path d=\"M" + Xy(from) + " A" + Num(a.r) + "," + Num(a.r) + " 0 " +
-         (a.sweep > 180 ? "1" : "0") + ",0 " + Xy(to) + "\"/>\n";
+  return "<path d=\"M" + Xy(a.from) + " A" + Num(a.r) + "," + Num(a.r) + " 0 " +
+         (a.sweep > 180 ? "1" : "0") + ",0 " + Xy(a.to) + "\"/>\n";
 }
 
 std::string Polygon(const TPicPolygon& p) {

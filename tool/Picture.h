@@ -50,6 +50,8 @@ struct TPicArc {
   double r = 0, start = 0, sweep = 360;
   bool filled = false;
   bool measured = false;
+  // Its ends, at `start` and at `start` + `sweep`: the painters start their paths there.
+  TPreviewPoint from, to;
 };
 
 // One character of a text and the start of its cell on the base line.

@@ -108,6 +108,8 @@ TPicture Fitted(const TPicture& picture, double width, double height) {
   }
   for (TPicArc& a : out.arcs) {
     map(a.centre);
+    map(a.from);
+    map(a.to);
     a.r *= k;
   }
   for (TPreviewPoint& p : out.points) map(p);

@@ -18,9 +18,20 @@ void AddLine(TPicture& pic, double x1, double y1, double x2, double y2, bool mea
   if (Finite({x1, y1, x2, y2})) pic.lines.push_back({{x1, y1}, {x2, y2}, measured});
 }
 
+// An arc of radius r about the centre from `start` over `sweep` degrees, with its ends.
+TPicArc Arc(TPreviewPoint centre, double r, double start, double sweep, bool filled,
+            bool measured) {
+  const auto at = [&](double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    return TPreviewPoint{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+  };
+  return {centre, r, start, sweep, filled, measured, at(start), at(start + sweep)};
+}
+
 void AddArc(TPicture& pic, const TArcSpan& a, bool measured) {
   if (!Finite({a.centre.x, a.centre.y, a.r, a.start, a.sweep})) return;
-  pic.arcs.push_back({{a.centre.x, a.centre.y}, std::fabs(a.r), a.start, a.sweep, false, measured});
+  pic.arcs.push_back(
+      Arc({a.centre.x, a.centre.y}, std::fabs(a.r), a.start, a.sweep, false, measured));
 }
 
 void AddMarker(TPicture& pic, const TMarkerShape& m) {
@@ -33,7 +44,7 @@ void AddMarker(TPicture& pic, const TMarkerShape& m) {
       pic.polygons.push_back({m.points, m.form == TMarkerShape::Polygon, m.filled});
       break;
     case TMarkerShape::Circle:
-      pic.arcs.push_back({m.points[0], m.radius, 0, 360, m.filled, false});
+      pic.arcs.push_back(Arc(m.points[0], m.radius, 0, 360, m.filled, false));
       break;
     case TMarkerShape::Curve:
       pic.curves.push_back({{m.points[0], m.points[1], m.points[2], m.points[3]}});

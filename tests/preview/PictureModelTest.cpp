@@ -6,9 +6,9 @@
 #include <cmath>
 #include <functional>
 
-#include "tool/Picture.h"
 #include "tool/Harness.h"
 #include "tool/HostFile.h"
+#include "tool/Picture.h"
 
 namespace {
 
@@ -207,6 +207,11 @@ TEST(PictureModel, CirclesArcsAndPointsOfTheRecords) {
   EXPECT_FALSE(p.arcs[1].filled);
   EXPECT_EQ(p.arcs[2].start, 45);
   EXPECT_EQ(p.arcs[2].sweep, 90);
+  // Its ends, where the painters start and end it: at 45 and 135 degrees.
+  EXPECT_NEAR(p.arcs[2].from.x, 10 * std::sqrt(0.5), kTol);
+  EXPECT_NEAR(p.arcs[2].from.y, 10 * std::sqrt(0.5), kTol);
+  EXPECT_NEAR(p.arcs[2].to.x, -10 * std::sqrt(0.5), kTol);
+  EXPECT_NEAR(p.arcs[2].to.y, 10 * std::sqrt(0.5), kTol);
   // A circle of radius 0 is read as a circle all the same.
   EXPECT_EQ(p.arcs[3].r, 0);
   ASSERT_EQ(p.points.size(), 1u);
@@ -223,7 +228,7 @@ TEST(PictureModel, ExtentCoversWhatIsDrawn) {
   const double h = 10 * std::sqrt(0.5);
   auto arc = [](double start, double sweep) {
     TPicture p;
-    p.arcs.push_back({{0, 0}, 10, start, sweep});
+    p.arcs.push_back({{0, 0}, 10, start, sweep, false, false, {}, {}});
     return p;
   };
   TPicture text;
@@ -257,7 +262,7 @@ TEST(PictureModel, ExtentCoversWhatIsDrawn) {
 TEST(PictureModel, FittedOntoAPane) {
   TPicture p;
   p.lines.push_back({{0, 0}, {1000, 500}});
-  p.arcs.push_back({{500, 250}, 10, 0, 90});
+  p.arcs.push_back({{500, 250}, 10, 0, 90, false, false, {510, 250}, {500, 260}});
   p.texts.push_back({{100, 100}, 30, 20, 80, u"A", u"", {{{100, 100}, u"A"}}});
   // The extent is the line's, 1000 × 500 with a margin of 80: 1160 across into 290 pixels.
   const TPicture f = Fitted(p, 290, 400);
@@ -273,6 +278,8 @@ TEST(PictureModel, FittedOntoAPane) {
   EXPECT_EQ(f.arcs[0].start, 0);
   EXPECT_EQ(f.arcs[0].sweep, 90);
   EXPECT_NEAR(f.arcs[0].centre.y, y(250), kTol);
+  EXPECT_NEAR(f.arcs[0].from.x, x(510), kTol);
+  EXPECT_NEAR(f.arcs[0].to.y, y(260), kTol);
   EXPECT_NEAR(f.texts[0].height, 5, kTol);
   EXPECT_NEAR(f.texts[0].length, 20, kTol);
   EXPECT_EQ(f.texts[0].angle, 30);

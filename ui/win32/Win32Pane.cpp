@@ -3,7 +3,6 @@
 // picture. Everything is painted into a memory bitmap and copied at once, so nothing flickers.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "WideText.h"
 #include "Win32View.h"
@@ -74,9 +73,8 @@ void DrawArc(HDC dc, const TPicArc& a, const RECT& area) {
   }
   // AngleArc joins the current position to the arc's start: start there. Its angles turn
   // counter-clockwise on the screen, as the picture's do.
-  const double start = a.start * std::numbers::pi / 180;
-  MoveToEx(dc, c.x + static_cast<int>(std::lround(a.r * std::cos(start))),
-           c.y - static_cast<int>(std::lround(a.r * std::sin(start))), nullptr);
+  const POINT from = Pixel(a.from, area);
+  MoveToEx(dc, from.x, from.y, nullptr);
   AngleArc(dc, c.x, c.y, static_cast<DWORD>(r), static_cast<FLOAT>(a.start),
            static_cast<FLOAT>(a.sweep));
 }
