@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "tool/Picture.h"
 #include "tool/Layout.h"
+#include "tool/Picture.h"
 #include "tool/View.h"
 
 class TForm1;
