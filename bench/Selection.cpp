@@ -9,9 +9,10 @@
 
 #include "Child.h"
 #include "Measure.h"
-#include "tool/Generator.h"
 #include "tool/Layout.h"
 #include "tool/MemoryView.h"
+#include "tool/RunPlan.h"
+#include "tool/WriteRun.h"
 
 namespace fs = std::filesystem;
 
@@ -81,7 +82,9 @@ void Row(int lines, bool closed, const fs::path& dir) {
     g.S_Init();
     const TRunPlan plan = PlanRun(g, Settings(), TSelection::AllLines);
     WriteRun(g, plan, Settings(), nullptr);
-    dimensions = plan.dimensions.size();
+    dimensions = static_cast<size_t>(
+        std::count_if(plan.items.begin(), plan.items.end(),
+                      [](const TRunItem& item) { return std::holds_alternative<TDimPlan>(item); }));
   });
   // The whole headless run in its own process.
   const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";

@@ -1,6 +1,3 @@
-// The plan step of the arc-length dimension: every value the dimension of one arc through one
-// point writes, computed without writing anything.
-//
 // The dimension arc is concentric with the measured arc and passes through the point. Extension
 // lines run from the measured arc's ends towards it: parallel to the bisector of the arc's angle
 // when the sweep is below 90 degrees, radial otherwise. Radial ones leave the dimension arc the
@@ -12,13 +9,14 @@
 // distance along the extension lines, the dimension arc's angles and middle, ...) are doubles,
 // evaluated in long double and rounded once; sines, cosines and the arc tangent take radians with
 // the full-precision pi.
+#include "ArcPlan.h"
+
 #include <cmath>
 #include <numbers>
 
 #include "../helpers/ExtendedTrig.h"
-#include "../helpers/Tolerances.h"
-#include "Generator.h"
-#include "PlanParts.h"
+#include "DimensionSteps.h"
+#include "Measured.h"
 #include "ValueText.h"
 
 namespace {
@@ -38,106 +36,108 @@ TPoint OnCircle(TPoint O, LD r, LD degrees) {
   return {static_cast<double>(O.x + r * CosExt(a)), static_cast<double>(O.y + r * SinExt(a))};
 }
 
-// The point `len` from `p` towards `degrees`.
-TPoint Along(TPoint p, LD degrees, LD len) {
-  return OnCircle(p, len, degrees);
+// Half the chord between the arc's ends, which is the distance of each parallel extension line
+// from the centre.
+double HalfChord(const TArcSpan& m) {
+  return m.r * SinExt(Radians(static_cast<LD>(m.sweep) / 2));
 }
 
-bool Finite(const TArcRecord& a) {
-  return Finite(a.centre) && std::isfinite(a.r) && std::isfinite(a.sa) && std::isfinite(a.ea);
+// The extension lines run parallel to the bisector: the sweep is below 90 degrees, and lines
+// parallel to it meet the circle of radius `rd` (a point well inside a small arc leaves them
+// missing it, and both stay radial).
+bool ParallelExtensionLines(const TArcSpan& m, double rd) {
+  if (!(m.sweep < kParallelBelow)) return false;
+  const double h = HalfChord(m);
+  return static_cast<LD>(rd) * rd - static_cast<LD>(h) * h >= 0;
+}
+
+// Where the extension lines run and where the dimension arc spans: the directions of the lines
+// from the arc's start and end, the distance along them from the measured arc to the dimension
+// arc, and the dimension arc's start and sweep.
+struct TArcFrame {
+  double dirS = 0, dirE = 0, d = 0, theta1 = 0, sweep = 0;
+};
+
+// Radial: the extension lines follow the radii of the ends over rd - r, and the dimension arc
+// keeps the measured arc's angles.
+TArcFrame RadialFrame(const TArcSpan& m, double rd, double alpha, double omega) {
+  return {alpha, omega, static_cast<double>(static_cast<LD>(rd) - m.r), alpha, m.sweep};
+}
+
+// Parallel to the bisector beta: each line lies h from the centre, its end point c along it; it
+// meets the circle of radius rd q from the foot of the centre's perpendicular.
+TArcFrame ParallelFrame(const TArcSpan& m, double rd) {
+  const double beta = static_cast<LD>(m.start) + static_cast<LD>(m.sweep) / 2;
+  const double c = m.r * CosExt(Radians(static_cast<LD>(m.sweep) / 2));
+  const double h = HalfChord(m);
+  const double q = std::sqrt(static_cast<LD>(rd) * rd - static_cast<LD>(h) * h);
+  const double psi = Degrees(std::atan2(static_cast<LD>(h), static_cast<LD>(q)));
+  return {beta, beta, static_cast<double>(static_cast<LD>(q) - c),
+          static_cast<double>(static_cast<LD>(beta) - psi),
+          static_cast<double>(2 * static_cast<LD>(psi))};
 }
 
 }  // namespace
 
 TNoDimension PlanArcDimension(const TJGdata& g, const TJwwEntArc* arc, TPoint P,
-                              const TDimSettings& s, TArcPlan& plan) {
+                              const TDimSettings& s, TDimPlan& plan, TExtensionPair& ext) {
   if (!arc) return g.EntCircN > 0 ? TNoDimension::FullCircle : TNoDimension::NoArc;
   if (!IsCircular(*arc)) return TNoDimension::Elliptical;
   const TArcSpan m = ArcAtCurrentScale(g, *arc);
   if (m.sweep >= 360 - kTolExtended) return TNoDimension::FullCircle;
-
-  // Paper distances become drawing distances of the current layer group.
-  const double S = g.LGrpScale[g.CurLGrp];
-  const double t = static_cast<LD>(s.TextGap) * S;
-  const double G = static_cast<LD>(s.ExtGap) * S;
-  const double F = static_cast<LD>(s.ExtOver) * S;
-  const double gOver = static_cast<LD>(s.RevOver) * S;
+  const TDrawingDistances d = DrawingDistances(g, s);
 
   // The measured length, and the dimension arc's radius.
   const double L = static_cast<LD>(m.r) * Radians(m.sweep);
-  if (!(L >= kTolExtended)) return TNoDimension::ZeroLength;
+  if (IsZeroLength(L)) return TNoDimension::ZeroLength;
+  plan.L = L;
   const TPoint O = m.centre;
   const double rd = Distance(O.x, O.y, P.x, P.y);
-  if (rd <= kTolExtended) return TNoDimension::ZeroLength;
+  if (IsZeroLength(rd)) return TNoDimension::ZeroLength;
 
   // The measured arc's ends: Ps at sa, Pe at ea.
   const double alpha = m.start;
   const double omega = static_cast<LD>(m.start) + m.sweep;
   const TPoint Ps = OnCircle(O, m.r, alpha);
   const TPoint Pe = OnCircle(O, m.r, omega);
+  const TArcFrame f =
+      ParallelExtensionLines(m, rd) ? ParallelFrame(m, rd) : RadialFrame(m, rd, alpha, omega);
 
-  // Radial: the extension lines follow the radii of the ends over rd - r, and the dimension arc
-  // keeps the measured arc's angles.
-  double dirS = alpha, dirE = omega;
-  double d = static_cast<LD>(rd) - m.r;
-  double theta1 = alpha, sweep = m.sweep;
-  if (m.sweep < kParallelBelow) {
-    // Parallel to the bisector beta: each line lies h from the centre, its end point c along it;
-    // it meets the circle of radius rd, if at all, q from the foot of the centre's perpendicular.
-    const double beta = static_cast<LD>(m.start) + static_cast<LD>(m.sweep) / 2;
-    const double c = m.r * CosExt(Radians(static_cast<LD>(m.sweep) / 2));
-    const double h = m.r * SinExt(Radians(static_cast<LD>(m.sweep) / 2));
-    const LD q2 = static_cast<LD>(rd) * rd - static_cast<LD>(h) * h;
-    // A point well inside a small arc: the lines miss that circle, and both stay radial.
-    if (q2 >= 0) {
-      const double q = std::sqrt(q2);
-      const double psi = Degrees(std::atan2(static_cast<LD>(h), static_cast<LD>(q)));
-      dirS = dirE = beta;
-      d = static_cast<LD>(q) - c;
-      theta1 = static_cast<LD>(beta) - psi;
-      sweep = 2 * static_cast<LD>(psi);
-    }
-  }
-
-  // Extension lines, only when the dimension arc lies beyond the gap.
-  TDimPlan& dim = plan.dim;
-  dim.extLines = std::fabs(static_cast<LD>(d)) - G > kTolExtended;
-  if (dim.extLines) {
-    const LD sigma = d >= 0 ? 1 : -1;
-    dim.ext[0][0] = Along(Ps, dirS, sigma * G);
-    dim.ext[0][1] = Along(Ps, dirS, d + sigma * F);
-    dim.ext[1][0] = Along(Pe, dirE, sigma * G);
-    dim.ext[1][1] = Along(Pe, dirE, d + sigma * F);
+  // Extension lines from the ends, only when the dimension arc lies beyond the gap.
+  ext.drawn = ExtensionLinesDrawn(0, f.d, d.G);
+  if (ext.drawn) {
+    const auto from = [](TPoint end, double direction) {
+      return [end, direction](LD along) { return OnCircle(end, along, direction); };
+    };
+    ext.start = ExtensionLine(0, f.d, d.G, d.F, from(Ps, f.dirS));
+    ext.end = ExtensionLine(0, f.d, d.G, d.F, from(Pe, f.dirE));
   }
 
   // The dimension arc, in the measured arc's representation.
-  const double theta2 = static_cast<LD>(theta1) + sweep;
-  dim.D1 = OnCircle(O, rd, theta1);
-  dim.D2 = OnCircle(O, rd, theta2);
-  plan.arc = ArcRecordOf(O, rd, theta1, sweep, arc->ka);
+  const double theta2 = static_cast<LD>(f.theta1) + f.sweep;
+  plan.D1 = OnCircle(O, rd, f.theta1);
+  plan.D2 = OnCircle(O, rd, theta2);
+  plan.arc = ArcRecordOf(O, rd, f.theta1, f.sweep, arc->ka);
 
   // The value, placed as on the tangent at the dimension arc's middle, from D1 towards D2.
-  PlanValue(g, s, ArcValueText(L, s), dim);
-  const double thetaM = static_cast<LD>(theta1) + static_cast<LD>(sweep) / 2;
+  PlanValue(g, s, ArcValueText(L, s), plan);
+  const double thetaM = static_cast<LD>(f.theta1) + static_cast<LD>(f.sweep) / 2;
   const TPoint M = OnCircle(O, rd, thetaM);
   const double A = NormalizeDeg(static_cast<double>(static_cast<LD>(thetaM) + 90));
-  PlaceValue(A, M.x, M.y, S, t, dim);
+  PlaceValue(A, M.x, M.y, d.S, d.t, plan);
 
-  // The markers point along the tangent at the ends, outwards; they turn inwards when they do not
-  // fit on the dimension arc, which then continues past them by RevOver.
-  const double Ld = static_cast<LD>(rd) * Radians(sweep);
-  const double rev = Reversal(s, S, Ld);
-  const double K1 = NormalizeDeg(static_cast<double>(static_cast<LD>(theta1) - 90 + rev));
-  const double K2 = NormalizeDeg(static_cast<double>(static_cast<LD>(theta2) + 90 + rev));
-  dim.start = MarkerAt(s.StartMark, dim.D1, K1, S, s);
-  dim.end = MarkerAt(s.EndMark, dim.D2, K2, S, s);
-  plan.extend = rev != 0 && gOver > kTolExtended;
-  if (plan.extend) {
-    const double delta = Degrees(static_cast<LD>(gOver) / rd);
-    plan.startExt = ArcRecordOf(O, rd, static_cast<LD>(theta1) - delta, delta, arc->ka);
-    plan.endExt = ArcRecordOf(O, rd, theta2, delta, arc->ka);
-  }
-  const bool finite = Finite(dim) && Finite(plan.arc) &&
-                      (!plan.extend || (Finite(plan.startExt) && Finite(plan.endExt)));
-  return finite ? TNoDimension::None : TNoDimension::NotFinite;
+  // The markers point along the tangent at the ends, outwards; turned, the dimension arc
+  // continues past them around its circle.
+  const double Ld = static_cast<LD>(rd) * Radians(f.sweep);
+  const auto turn = [&f, theta2](bool atStart, double r) {
+    return atStart ? NormalizeDeg(static_cast<double>(static_cast<LD>(f.theta1) - 90 + r))
+                   : NormalizeDeg(static_cast<double>(static_cast<LD>(theta2) + 90 + r));
+  };
+  const auto aroundCircle = [&](bool atStart, const TMarkerPlan&) {
+    const double delta = Degrees(static_cast<LD>(d.g) / rd);
+    return atStart ? ArcRecordOf(O, rd, static_cast<LD>(f.theta1) - delta, delta, arc->ka)
+                   : ArcRecordOf(O, rd, theta2, delta, arc->ka);
+  };
+  PlanMarkers(s, d, Ld, plan, turn, aroundCircle);
+  return Finite(plan) && Finite(ext) ? TNoDimension::None : TNoDimension::NotFinite;
 }

@@ -36,7 +36,7 @@ void TForm1::FormShow() {
   closeAsked_ = closing_ = showDone_ = false;
   paneOpen_ = timerPending_ = false;
   previewJG_.reset();
-  ZeroLength = false;
+  NothingToDraw = false;
   SaveFailed = false;
   JG = std::make_unique<TJGdata>();
   // A missing or unreadable exchange file leaves the initial model; the dialog shows all the same.

@@ -9,10 +9,10 @@ THeadlessRun RunHeadless(TView& view, const std::u16string& folder, TSelection s
   if (!form.OKflag) form.Button2Click();
   form.FormClose();
   THeadlessRun run;
-  run.outcome = !form.OKflag      ? TRunOutcome::Refused
-                : form.SaveFailed ? TRunOutcome::NotSaved
-                : form.ZeroLength ? TRunOutcome::NothingToDraw
-                                  : TRunOutcome::Written;
+  run.outcome = !form.OKflag         ? TRunOutcome::Refused
+                : form.SaveFailed    ? TRunOutcome::NotSaved
+                : form.NothingToDraw ? TRunOutcome::NothingToDraw
+                                     : TRunOutcome::Written;
   run.model = std::move(form.KeptJG);
   run.roles = form.RecordRoles;
   run.plan = form.RunPlan;

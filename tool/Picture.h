@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "../exchange/JwwGaibu.h"
-#include "Generator.h"
+#include "RunPlan.h"
 
 struct TPreviewPoint {
   double x = 0, y = 0;

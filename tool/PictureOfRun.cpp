@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "Measured.h"
 #include "Picture.h"
 
 namespace {
@@ -143,8 +144,13 @@ TPicture PictureOfRun(const TJGdata& run, const TRunPlan& plan, const std::u16st
     return pic;
   }
   pic.colour = TJGdata::GetColorDisp(run.CurCol);
-  for (const TSegment& s : plan.measured) AddLine(pic, s.p1.x, s.p1.y, s.p2.x, s.p2.y, true);
-  for (const TArcSpan& a : plan.measuredArcs) AddArc(pic, a, true);
+  for (const TMeasured& m : plan.measured) {
+    if (const TSegment* s = std::get_if<TSegment>(&m)) {
+      AddLine(pic, s->p1.x, s->p1.y, s->p2.x, s->p2.y, true);
+    } else {
+      AddArc(pic, std::get<TArcSpan>(m), true);
+    }
+  }
 
   // The host reads the records with its own scales and text types.
   TJGdata host;

@@ -1,8 +1,8 @@
 // RunGaibuProc: the run after OK. Every dimension is planned first; a run with nothing to draw
 // shows its message and writes nothing. Otherwise the records go into JG's output buffer and the
 // exchange file is rewritten.
-#include "Generator.h"
 #include "Unit1.h"
+#include "WriteRun.h"
 
 void TForm1::RunGaibuProc() {
   RecordRoles.clear();
@@ -10,7 +10,7 @@ void TForm1::RunGaibuProc() {
   RunPlan = PlanRun(*JG, s, Selection);
   const TRunPlan& plan = RunPlan;
   if (!plan.message.empty()) {
-    ZeroLength = true;
+    NothingToDraw = true;
     view_.ShowMessage(plan.message, TMessageKind::Confirmation);
     return;
   }

@@ -1,6 +1,10 @@
 // The plan of a run: which dimensions the selection gives, or the message that says why there
 // are none.
-#include "Generator.h"
+#include "RunPlan.h"
+
+#include "ArcPlan.h"
+#include "LinePlan.h"
+#include "Measured.h"
 #include "SelectionPlan.h"
 
 const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
@@ -30,11 +34,10 @@ TPoint Point2(const TJGdata& g) {
   return {g.IPoints[2].x, g.IPoints[2].y};
 }
 
-// The planned dimension joins `list`, or the run takes the message of why there is none.
-template <class TPlan>
-void Keep(TRunPlan& run, TNoDimension why, const TPlan& plan, std::vector<TPlan>& list) {
+// The planned dimension joins the run, or the run takes the message of why there is none.
+void Keep(TRunPlan& run, TNoDimension why, const TDimPlan& plan, const TExtensionPair& ext) {
   if (why == TNoDimension::None) {
-    list.push_back(plan);
+    AddDimension(run, plan, ext);
   } else {
     run.message = MessageOf(why);
   }
@@ -46,7 +49,8 @@ TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
   const std::optional<TSegment> line = MeasuredLine(g);
   if (line) run.measured.push_back(*line);
   TDimPlan plan;
-  Keep(run, PlanDimension(g, line, Point2(g), s, plan), plan, run.dimensions);
+  TExtensionPair ext;
+  Keep(run, PlanDimension(g, line, Point2(g), s, plan, ext), plan, ext);
   return run;
 }
 
@@ -55,13 +59,24 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
   TRunPlan run;
   const TJwwEntArc* arc = MeasuredArc(g);
   // An elliptical arc is not drawn as measured: the picture knows circular arcs only.
-  if (arc && IsCircular(*arc)) run.measuredArcs.push_back(ArcAtCurrentScale(g, *arc));
-  TArcPlan plan;
-  Keep(run, PlanArcDimension(g, arc, Point2(g), s, plan), plan, run.arcs);
+  if (arc && IsCircular(*arc)) run.measured.push_back(ArcAtCurrentScale(g, *arc));
+  TDimPlan plan;
+  TExtensionPair ext;
+  Keep(run, PlanArcDimension(g, arc, Point2(g), s, plan, ext), plan, ext);
   return run;
 }
 
 }  // namespace
+
+void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext) {
+  if (ext.drawn) {
+    run.items.emplace_back(std::in_place_type<TExtensionLine>, ext.start,
+                           "the extension line at the start");
+    run.items.emplace_back(std::in_place_type<TExtensionLine>, ext.end,
+                           "the extension line at the end");
+  }
+  run.items.emplace_back(std::in_place_type<TDimPlan>, plan);
+}
 
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) {
   switch (selection) {

@@ -3,7 +3,7 @@
 // nearest to it, all outside the outline (or all inside when point 2 lies inside).
 #pragma once
 
-#include "Generator.h"
+#include "RunPlan.h"
 
 // Point 2 was not indicated: a range selection has no other point to take the distance from.
 extern const char16_t kNoPointMessage[];

@@ -10,9 +10,10 @@
 
 #include "../exchange/JwwGaibu.h"
 #include "DimSettings.h"
-#include "Generator.h"
 #include "Layout.h"
+#include "RunPlan.h"
 #include "View.h"
+#include "WriteRun.h"
 
 // The folder of the exchange and settings files, with a trailing delimiter. Set by FormShow.
 extern std::u16string AppFolder;
@@ -89,10 +90,10 @@ class TForm1 {
   bool OKflag = false;
   int Fmx = 50, Fmy = 50;
 
-  // What the run ended with, for the headless front end: the zero-length message was shown (also
-  // when there was no line to measure or a computed value was not finite), or an arc run's
-  // refusal of what was picked (no arc, a circle, an elliptical arc).
-  bool ZeroLength = false;
+  // What the run ended with, for the headless front end: the run drew nothing and its message
+  // said why (the zero-length message, also when there was no line to measure or a computed value
+  // was not finite; a range selection without point 2; an arc run's refusal of what was picked).
+  bool NothingToDraw = false;
   // The exchange file or the settings file could not be saved; the message naming it was shown.
   bool SaveFailed = false;
   // What the records of the output buffer draw (the last run of the generator; empty when it

@@ -30,3 +30,8 @@ std::u16string ValueText(double length, const TDimSettings& s) {
 std::u16string ArcValueText(double length, const TDimSettings& s) {
   return Affix(s.Prefix) + u"⌒" + NumberWithUnit(length, s) + Affix(s.Suffix);
 }
+
+size_t LongestValueText(const TDimSettings& s) {
+  constexpr size_t kLongestNumber = 512;
+  return s.Prefix.size() + s.Suffix.size() + kLongestNumber;
+}

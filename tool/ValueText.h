@@ -2,6 +2,7 @@
 // prefix, unit and suffix; an arc's length with the arc symbol before the number.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "DimSettings.h"
@@ -16,3 +17,7 @@ std::u16string ValueText(double length, const TDimSettings& s);
 // The value of an arc-length dimension: as ValueText, with the arc symbol "⌒" immediately before
 // the number (after the prefix).
 std::u16string ArcValueText(double length, const TDimSettings& s);
+// A bound on the length of any value text, in code units: the prefix and suffix, and a number of
+// a double's at most 309 integer digits with their separators, its decimals, sign, the arc
+// symbol and the unit text.
+size_t LongestValueText(const TDimSettings& s);

@@ -195,7 +195,7 @@ TEST(PictureModel, CirclesArcsAndPointsOfTheRecords) {
     run.SendMem(r);
   }
   TRunPlan plan;
-  plan.measuredArcs.push_back({{1, 2}, 3, 0, 90});
+  plan.measured.push_back(TArcSpan{{1, 2}, 3, 0, 90});
   const TPicture p = PictureOfRun(run, plan);
   ASSERT_EQ(p.arcs.size(), 4u);
   EXPECT_TRUE(p.arcs[0].measured);

@@ -5,6 +5,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
+#include "RunItems.h"
 #include "helpers/platform/Platform.h"
 #include "tool/ValueText.h"
 
@@ -157,16 +158,19 @@ TEST(ArcRun, ThePlanCarriesTheMeasuredArc) {
     ForEachLine(file, [&g](std::u16string_view line) { g.ReadTempLine(line); });
     TDimSettings s;
     const TRunPlan plan = PlanRun(g, s, TSelection::Arc);
-    EXPECT_TRUE(plan.dimensions.empty());
-    EXPECT_TRUE(plan.measured.empty());
-    EXPECT_EQ(plan.arcs.size(), c.drawn ? 1u : 0u);
+    const std::vector<TDimPlan> dimensions = DimensionsOf(plan);
+    ASSERT_EQ(dimensions.size(), c.drawn ? 1u : 0u);
+    if (c.drawn) {
+      EXPECT_TRUE(dimensions[0].arc);
+    }
     EXPECT_EQ(plan.message.empty(), c.drawn);
-    ASSERT_EQ(plan.measuredArcs.size(), c.measured);
+    ASSERT_EQ(plan.measured.size(), c.measured);
     if (c.measured == 0) continue;
     // Group 1 at 1:50 measured at 1:100: doubled.
-    EXPECT_EQ(plan.measuredArcs[0].centre.x, 200);
-    EXPECT_EQ(plan.measuredArcs[0].centre.y, 100);
-    EXPECT_EQ(plan.measuredArcs[0].r, 1000);
+    const TArcSpan& arc = std::get<TArcSpan>(plan.measured[0]);
+    EXPECT_EQ(arc.centre.x, 200);
+    EXPECT_EQ(arc.centre.y, 100);
+    EXPECT_EQ(arc.r, 1000);
   }
 }
 

@@ -107,7 +107,7 @@ TEST(RunSequence, OkWritesBothFilesWithTheClosingPosition) {
   h.view.SetPosition(120, 80);
   h.Ok();
   EXPECT_TRUE(h.form.OKflag);
-  EXPECT_FALSE(h.form.ZeroLength);
+  EXPECT_FALSE(h.form.NothingToDraw);
   EXPECT_EQ(h.view.statuses,
             (std::vector<std::u16string>{u"", u"処理中です", u"ファイル生成中です"}));
   EXPECT_NE(h.dir.Bytes("JWC_TEMP.TXT"), h.hostBytes);
@@ -144,7 +144,7 @@ TEST(RunSequence, NothingToDrawWritesOnlyTheSettings) {
     const std::string hostBytes = h.dir.Bytes("JWC_TEMP.TXT");
     h.Show();
     h.Ok();
-    EXPECT_TRUE(h.form.ZeroLength);
+    EXPECT_TRUE(h.form.NothingToDraw);
     ASSERT_EQ(h.view.messages.size(), 1u);
     EXPECT_EQ(h.view.messages[0].text, kZeroMessage);
     EXPECT_EQ(h.view.messages[0].kind, TMessageKind::Confirmation);

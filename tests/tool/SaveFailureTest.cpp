@@ -155,7 +155,7 @@ TEST(SaveFailure, OnlyAFailedSaveIsReported) {
   SetSaveFault(TSaveFault::Rename);
   h.Ok();
   SetSaveFault(TSaveFault::None);
-  EXPECT_TRUE(h.form.ZeroLength);
+  EXPECT_TRUE(h.form.NothingToDraw);
   EXPECT_TRUE(h.form.SaveFailed);
   ASSERT_EQ(h.view.messages.size(), 2u);
   EXPECT_EQ(h.view.messages[0].kind, TMessageKind::Confirmation);
@@ -182,7 +182,7 @@ TEST(SaveFailure, AWriteCutShortByTheFileSizeLimit) {
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     ASSERT_TRUE(h.form.OKflag);
-    ASSERT_FALSE(h.form.ZeroLength);
+    ASSERT_FALSE(h.form.NothingToDraw);
     ExpectNothingHalfWritten(h, settingsBefore, before);
     // The system's own words for the limit, for both files.
     ASSERT_EQ(h.view.messages.size(), 2u);

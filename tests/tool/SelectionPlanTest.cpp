@@ -8,8 +8,9 @@
 
 #include "FakeView.h"
 #include "HostFile.h"
-#include "tool/Generator.h"
+#include "RunItems.h"
 #include "tool/Layout.h"
+#include "tool/RunPlan.h"
 #include "tool/SelectionPlan.h"
 #include "tool/Unit1.h"
 
@@ -48,9 +49,10 @@ struct TShift {
 void ExpectShifts(const TRunPlan& run, const std::vector<TSegment>& lines,
                   const std::vector<TShift>& shifts) {
   ASSERT_TRUE(run.message.empty()) << std::string(run.message.begin(), run.message.end());
-  ASSERT_EQ(run.dimensions.size(), shifts.size());
+  const std::vector<TDimPlan> dimensions = DimensionsOf(run);
+  ASSERT_EQ(dimensions.size(), shifts.size());
   for (size_t i = 0; i < shifts.size(); ++i) {
-    const TDimPlan& d = run.dimensions[i];
+    const TDimPlan& d = dimensions[i];
     EXPECT_NEAR(d.D1.x, lines[i].p1.x + shifts[i].x, 1e-9) << "line " << i;
     EXPECT_NEAR(d.D1.y, lines[i].p1.y + shifts[i].y, 1e-9) << "line " << i;
     EXPECT_NEAR(d.D2.x, lines[i].p2.x + shifts[i].x, 1e-9) << "line " << i;
@@ -147,7 +149,7 @@ TEST(SelectionPlan, LinesOfAnotherScaleAreMeasuredAtTheCurrentScale) {
                            "100 50 100 100 100 100 100 100 100 100 100 100 100 100 100 100");
   const TRunPlan run = PlanRun(*g, Defaults(), TSelection::AllLines);
   ExpectShifts(run, {{{0, 0}, {1000, 0}}, {{0, 500}, {1000, 500}}}, {{0, -100}, {0, 100}});
-  EXPECT_EQ(run.dimensions[1].text, u"1000");
+  EXPECT_EQ(DimensionsOf(run)[1].text, u"1000");
   EXPECT_EQ(run.notice, u"2本の線に寸法を記入しました。合計 2000");
 }
 
@@ -182,8 +184,8 @@ TEST(SelectionPlan, TheNoticeCountsAndAdds) {
   s.Commas = true;
   const auto g = Selection({"0 0 1000.04 0", "0 100 1000.04 100", "0 200 1000.04 200"}, "0 -10");
   const TRunPlan run = PlanRun(*g, s, TSelection::AllLines);
-  ASSERT_EQ(run.dimensions.size(), 3u);
-  EXPECT_EQ(run.dimensions[0].text, u"L=1,000mm 外");
+  ASSERT_EQ(DimensionsOf(run).size(), 3u);
+  EXPECT_EQ(DimensionsOf(run)[0].text, u"L=1,000mm 外");
   EXPECT_EQ(run.notice, u"3本の線に寸法を記入しました。合計 3,000.1mm");
 
   const auto one = Selection({"0 0 1000 0"}, "500 800");
@@ -215,7 +217,7 @@ TEST(SelectionPlan, NothingToDraw) {
     if (!c.point) g->IPoints[2] = TJwwIndPoint{};
     const TRunPlan run = PlanRun(*g, Defaults(), TSelection::AllLines);
     EXPECT_EQ(run.message, c.message);
-    EXPECT_TRUE(run.dimensions.empty());
+    EXPECT_TRUE(run.items.empty());
   }
 }
 
@@ -231,7 +233,7 @@ TEST(SelectionPlan, AwkwardSelections) {
       {{0, 0}, {1000, 0}}, {{0, 0}, {0, 1000}}, {{0, 0}, {-1000, -1000}}};
   const TRunPlan starRun =
       PlanRun(*Selection(Records(star), "500 -100"), Defaults(), TSelection::AllLines);
-  EXPECT_EQ(starRun.dimensions.size(), 3u);
+  EXPECT_EQ(DimensionsOf(starRun).size(), 3u);
 
   // A saw-tooth outline of 100,000 lines.
   std::vector<TPoint> corners;
@@ -240,11 +242,12 @@ TEST(SelectionPlan, AwkwardSelections) {
   corners.push_back({0, -1000});
   const std::vector<std::string> records = Records(Polygon(corners));
   const TRunPlan big = PlanRun(*Selection(records, "-100 -500"), Defaults(), TSelection::AllLines);
-  ASSERT_EQ(big.dimensions.size(), 100000u);
+  const std::vector<TDimPlan> dimensions = DimensionsOf(big);
+  ASSERT_EQ(dimensions.size(), 100000u);
   // The left side is nearest; the bottom lies 100 below the outline, the teeth above it.
-  EXPECT_NEAR(big.dimensions[99999].D1.x, -100, 1e-9);
-  EXPECT_NEAR(big.dimensions[99998].D1.y, -1100, 1e-9);
-  EXPECT_GT(big.dimensions[0].D1.y, 0);
+  EXPECT_NEAR(dimensions[99999].D1.x, -100, 1e-9);
+  EXPECT_NEAR(dimensions[99998].D1.y, -1100, 1e-9);
+  EXPECT_GT(dimensions[0].D1.y, 0);
 }
 
 }  // namespace

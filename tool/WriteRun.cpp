@@ -1,5 +1,5 @@
-// The write step: planned dimensions to output commands, in the order the host draws them.
-#include "Generator.h"
+#include "WriteRun.h"
+
 #include "Markers.h"
 
 namespace {
@@ -14,8 +14,15 @@ void WriteLine(TJGdata& g, TPoint p1, TPoint p2) {
   g.S_Line(p1.x, p1.y, p2.x, p2.y);
 }
 
+void WriteArc(TJGdata& g, const TArcRecord& a) {
+  g.S_Attr(4);
+  g.S_Arc(a.centre.x, a.centre.y, a.r, a.sa, a.ea, 1, a.ka);
+}
+
+// The dimension's continuation past a turned marker, then the marker.
 void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
-  if (m.extend) WriteLine(g, m.at, m.E);
+  if (const TPoint* E = std::get_if<TPoint>(&m.past)) WriteLine(g, m.at, *E);
+  if (const TArcRecord* arc = std::get_if<TArcRecord>(&m.past)) WriteArc(g, *arc);
   if (m.kind == kLineArrow) {
     WriteLine(g, m.at, m.wing1);
     WriteLine(g, m.at, m.wing2);
@@ -24,20 +31,6 @@ void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
     // The host scales point markers itself: the factor goes unmultiplied by the group's scale.
     g.S_Mark(m.at.x, m.at.y, markScale, m.K, m.kind);
   }
-}
-
-void WriteArc(TJGdata& g, const TArcRecord& a) {
-  g.S_Attr(4);
-  g.S_Arc(a.centre.x, a.centre.y, a.r, a.sa, a.ea, 1, a.ka);
-}
-
-// Extension lines, start first.
-void WriteExtensionLines(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
-  if (!plan.extLines) return;
-  Role(g, roles, "the extension line at the start");
-  WriteLine(g, plan.ext[0][0], plan.ext[0][1]);
-  Role(g, roles, "the extension line at the end");
-  WriteLine(g, plan.ext[1][0], plan.ext[1][1]);
 }
 
 // The value as a text of its own, in its text type.
@@ -49,25 +42,14 @@ void WriteValue(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
   g.S_Text(2, plan.T.x, plan.T.y, plan.dirX, plan.dirY, plan.text);
 }
 
-// Start marker, then end marker; an arc continuing the dimension arc past a reversed marker, when
-// given, comes first.
-void WriteMarkers(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles,
-                  const TArcRecord* startExt = nullptr, const TArcRecord* endExt = nullptr) {
-  Role(g, roles, "the marker at the start");
-  if (startExt) WriteArc(g, *startExt);
-  WriteMarker(g, plan.start, s.MarkScale);
-  Role(g, roles, "the marker at the end");
-  if (endExt) WriteArc(g, *endExt);
-  WriteMarker(g, plan.end, s.MarkScale);
-}
-
 }  // namespace
 
 void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
-  WriteExtensionLines(g, plan, roles);
-
-  // Dimension line and value: two entities, or one dimension entity.
-  if (!s.DimEntity) {
+  if (plan.arc) {
+    Role(g, roles, "the dimension arc");
+    WriteArc(g, *plan.arc);
+    WriteValue(g, plan, roles);
+  } else if (!s.DimEntity) {
     Role(g, roles, "the dimension line");
     WriteLine(g, plan.D1, plan.D2);
     WriteValue(g, plan, roles);
@@ -77,20 +59,10 @@ void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRe
     g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
             plan.text);
   }
-  WriteMarkers(g, plan, s, roles);
-}
-
-void WriteArcDimension(TJGdata& g, const TArcPlan& plan, const TDimSettings& s,
-                       TRecordRoles* roles) {
-  WriteExtensionLines(g, plan.dim, roles);
-  Role(g, roles, "the dimension arc");
-  WriteArc(g, plan.arc);
-  WriteValue(g, plan.dim, roles);
-  if (plan.extend) {
-    WriteMarkers(g, plan.dim, s, roles, &plan.startExt, &plan.endExt);
-  } else {
-    WriteMarkers(g, plan.dim, s, roles);
-  }
+  Role(g, roles, "the marker at the start");
+  WriteMarker(g, plan.start, s.MarkScale);
+  Role(g, roles, "the marker at the end");
+  WriteMarker(g, plan.end, s.MarkScale);
 }
 
 void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRoles* roles) {
@@ -109,8 +81,14 @@ void WriteRun(TJGdata& g, const TRunPlan& plan, const TDimSettings& s, TRecordRo
   g.S_Wid(g.CurWid);
   g.S_Font(g.CurFont);
 
-  for (const TDimPlan& dimension : plan.dimensions) WriteDimension(g, dimension, s, roles);
-  for (const TArcPlan& arc : plan.arcs) WriteArcDimension(g, arc, s, roles);
+  for (const TRunItem& item : plan.items) {
+    if (const TExtensionLine* e = std::get_if<TExtensionLine>(&item)) {
+      Role(g, roles, e->role);
+      WriteLine(g, e->line.p1, e->line.p2);
+    } else {
+      WriteDimension(g, std::get<TDimPlan>(item), s, roles);
+    }
+  }
 
   // The host's own text type back.
   Role(g, roles, "the host's own text type again");
