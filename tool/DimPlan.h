@@ -51,6 +51,8 @@ struct TDimPlan {
   TPoint D1, D2;
   double L = 0;  // the measured length, before the value is rounded
   std::optional<TArcRecord> arc;
+  // The dimension line carried on under a value that stands beside its end.
+  std::optional<TSegment> carried;
   int n = 0;
   double W = 0, H = 0, D = 0;
   int C = 0;

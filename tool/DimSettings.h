@@ -12,4 +12,7 @@ struct TDimSettings {
   int Precision = 0, RoundMode = 0, ZeroShow = 0, ValueUnit = 0;
   bool Commas = false, AddUnit = false, FullWidth = false, DimEntity = false;
   double TextGap = 0, ExtGap = 0, ExtOver = 0, RevOver = 0;
+  // The chains of a plan: which sides are drawn, and whether the overall row is.
+  bool ChainTop = true, ChainBottom = true, ChainLeft = true, ChainRight = true;
+  bool ChainOverall = true;
 };

@@ -33,6 +33,13 @@ void WriteMarker(TJGdata& g, const TMarkerPlan& m, double markScale) {
   }
 }
 
+// The dimension line carried on under a value moved beside its end.
+void WriteCarried(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
+  if (!plan.carried) return;
+  Role(g, roles, "the dimension line carried on under its value");
+  WriteLine(g, plan.carried->p1, plan.carried->p2);
+}
+
 // The value as a text of its own, in its text type.
 void WriteValue(TJGdata& g, const TDimPlan& plan, TRecordRoles* roles) {
   Role(g, roles, "the value");
@@ -52,12 +59,14 @@ void WriteDimension(TJGdata& g, const TDimPlan& plan, const TDimSettings& s, TRe
   } else if (!s.DimEntity) {
     Role(g, roles, "the dimension line");
     WriteLine(g, plan.D1, plan.D2);
+    WriteCarried(g, plan, roles);
     WriteValue(g, plan, roles);
   } else {
     Role(g, roles, "the dimension line and its value, one dimension entity");
     g.S_Mjs(plan.n, plan.W, plan.H, plan.D, plan.C, 0);
     g.S_Dim(plan.D1.x, plan.D1.y, plan.D2.x, plan.D2.y, plan.T.x, plan.T.y, plan.dirX, plan.dirY,
             plan.text);
+    WriteCarried(g, plan, roles);
   }
   Role(g, roles, "the marker at the start");
   WriteMarker(g, plan.start, s.MarkScale);

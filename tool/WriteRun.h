@@ -16,9 +16,10 @@ struct TRecordRole {
 };
 using TRecordRoles = std::vector<TRecordRole>;
 
-// One dimension's records: the dimension line (or arc) and its value, or one dimension entity,
-// then the start and the end marker, each after the dimension's continuation past it. Each part
-// is named in `roles` when given.
+// One dimension's records: the dimension line (or arc), the line carried on under a value moved
+// beside its end, and its value, or one dimension entity and that carried line; then the start
+// and the end marker, each after the dimension's continuation past it. Each part is named in
+// `roles` when given.
 void WriteDimension(TJGdata& out, const TDimPlan& plan, const TDimSettings& s, TRecordRoles* roles);
 
 // Writes a planned run into `g`'s output buffer: the notice, the host's current attributes once,

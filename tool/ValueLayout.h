@@ -1,0 +1,56 @@
+// The layout step of the runs that draw many dimensions (the chains of a plan, every line of a
+// range selection): before anything is written, every value is made clear of the other values,
+// of every line, marker and arc of the run and of every line of the drawing. The single run never
+// passes through here.
+//
+// The values are taken in the run's order. A value that collides is moved by the alternatives its
+// planner offers, in their order (staggered further out, beside an end of its dimension line
+// with the line carried under it, its dimension a row further out, ...); the first that is free,
+// and whose new lines cross no value already placed, is taken. A value that no alternative frees
+// stays where it was planned and is counted. Collisions are found through grids of cells, so the
+// step takes near-linear time in the number of dimensions.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "DimSettings.h"
+#include "DimensionSteps.h"
+#include "RunPlan.h"
+#include "Vec.h"
+
+// A rectangle turned to a direction: from `at`, `length` along `along` and `height` along `up`
+// (unit vectors, `up` to the left of `along`).
+struct TOrientedBox {
+  TVec at, along, up;
+  long double length = 0, height = 0;
+};
+
+// The box a value covers: from its base point along its reading direction, as long as its text
+// and as tall as its text type, at the scale S.
+TOrientedBox ValueBox(const TDimPlan& d, double S);
+
+// What a dimension may become instead: the dimension re-planned, and the extension lines of the
+// run (by item index) it then needs in place of the ones there.
+struct TAlternative {
+  TDimPlan dim;
+  std::vector<std::pair<size_t, TSegment>> extensions;
+};
+
+// The alternatives for the dimension at `item` of `run`, in the order they are tried.
+using TMoves = std::function<std::vector<TAlternative>(const TRunPlan& run, size_t item)>;
+
+// The moves every planner offers. The value staggered one text line further from its dimension
+// line, on the side it stands.
+TDimPlan Staggered(const TDimPlan& d, const TDrawingDistances& distances);
+// The value beside the end of its dimension line (D2's end when `pastEnd2`, else D1's), clear of
+// the marker and of the dimension's continuation there, at its distance from the line; the line
+// is carried on under it.
+TDimPlan Beside(const TDimPlan& d, bool pastEnd2, const TDimSettings& s,
+                const TDrawingDistances& distances);
+
+// The layout step on `run`, whose dimensions are drawn with the settings `s` at scale S among the
+// `drawing`'s lines. Returns the count of values it could not free.
+int LayOutValues(TRunPlan& run, const std::vector<TSegment>& drawing, const TDimSettings& s,
+                 double S, const TMoves& moves);
