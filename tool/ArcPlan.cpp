@@ -11,6 +11,7 @@
 // the full-precision pi.
 #include "ArcPlan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,7 @@
 #include "DimensionSteps.h"
 #include "Measured.h"
 #include "ValueText.h"
+#include "Vec.h"
 
 namespace {
 
@@ -77,6 +79,24 @@ TArcFrame ParallelFrame(const TArcSpan& m, double rd) {
           static_cast<double>(2 * static_cast<LD>(psi))};
 }
 
+// Where the value's base line stands from the tangent at the dimension arc's middle M, to the left
+// of its reading direction, so that the arc never cuts it. A gap of 0 or more puts the value on
+// the side away from the centre with its near edge the gap from the arc: its base line where it
+// reads with its foot to the arc (the line's own rule, and its bytes), else its top. A negative
+// gap puts it on the centre side, its near edge that far inside the chord of the arc under it.
+double ClearOfTheArc(const TDimPlan& plan, TPoint O, TPoint M, double rd, double A,
+                     const TDrawingDistances& d) {
+  const LD U = Radians(TextAngle(A));
+  const TVec up = {-SinExt(U), CosExt(U)};
+  const bool footOutwards = Dot(up, Vec(M) - Vec(O)) > 0;
+  const LD height = static_cast<LD>(plan.H) * d.S;
+  if (d.t >= 0) return footOutwards ? d.t : -(d.t + height);
+  const LD half = static_cast<LD>(MeasureText(plan.text, plan.W, plan.D)) * d.S / 2;
+  const LD sagitta = rd - std::sqrt(std::max(LD(0), static_cast<LD>(rd) * rd - half * half));
+  const LD inside = sagitta - d.t;
+  return static_cast<double>(footOutwards ? -(inside + height) : inside);
+}
+
 }  // namespace
 
 TNoDimension PlanArcDimension(const TJGdata& g, const TJwwEntArc* arc, TPoint P,
@@ -124,7 +144,7 @@ TNoDimension PlanArcDimension(const TJGdata& g, const TJwwEntArc* arc, TPoint P,
   const double thetaM = static_cast<LD>(f.theta1) + static_cast<LD>(f.sweep) / 2;
   const TPoint M = OnCircle(O, rd, thetaM);
   const double A = NormalizeDeg(static_cast<double>(static_cast<LD>(thetaM) + 90));
-  PlaceValue(A, M.x, M.y, d.S, d.t, plan);
+  PlaceValue(A, M.x, M.y, d.S, ClearOfTheArc(plan, O, M, rd, A, d), plan);
 
   // The markers point along the tangent at the ends, outwards; turned, the dimension arc
   // continues past them around its circle.

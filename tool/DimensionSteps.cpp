@@ -102,11 +102,16 @@ void PlanValue(const TJGdata& g, const TDimSettings& s, std::u16string text, TDi
   plan.text = std::move(text);
 }
 
-void PlaceValue(double A, LD midX, LD midY, double S, double t, TDimPlan& plan) {
-  const double w = MeasureText(plan.text, plan.W, plan.D);
+double TextAngle(double A) {
   double U = NormalizeDeg(A);
   if (U >= 180) U = static_cast<double>(static_cast<LD>(U) - 180);
   if (U > 90.0000000001L) U = static_cast<double>(static_cast<LD>(U) + 180);
+  return U;
+}
+
+void PlaceValue(double A, LD midX, LD midY, double S, double t, TDimPlan& plan) {
+  const double w = MeasureText(plan.text, plan.W, plan.D);
+  const double U = TextAngle(A);
   const double a = -static_cast<LD>(w) * S / 2;
   const double b = t;
   double ox = 0, oy = 0;

@@ -75,6 +75,10 @@ void PlanMarkers(const TDimSettings& s, const TDrawingDistances& d, double L, TD
 // The value `text` with the text type the settings choose (the host's current one, or No k).
 void PlanValue(const TJGdata& g, const TDimSettings& s, std::u16string text, TDimPlan& plan);
 
+// The reading angle of a value on a line of direction `A`: the line's own or its opposite, so
+// that the value reads from left to right (a vertical line's value upwards).
+double TextAngle(double A);
+
 // Places the planned value as a dimension line of direction `A` places it, its middle at
 // (midX, midY): centred there, reading from left to right, its base line `t` to the left of the
 // reading direction. Sets T and the direction handed to the host.

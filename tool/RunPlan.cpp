@@ -62,7 +62,15 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
   if (arc && IsCircular(*arc)) run.measured.push_back(ArcAtCurrentScale(g, *arc));
   TDimPlan plan;
   TExtensionPair ext;
-  Keep(run, PlanArcDimension(g, arc, Point2(g), s, plan, ext), plan, ext);
+  const TNoDimension why = PlanArcDimension(g, arc, Point2(g), s, plan, ext);
+  // Without point 2 a measurable arc has nowhere to be dimensioned, as a range selection has not.
+  const bool pickedArc = why != TNoDimension::NoArc && why != TNoDimension::FullCircle &&
+                         why != TNoDimension::Elliptical;
+  if (pickedArc && !g.IPoints[2].flg) {
+    run.message = kNoPointMessage;
+    return run;
+  }
+  Keep(run, why, plan, ext);
   return run;
 }
 

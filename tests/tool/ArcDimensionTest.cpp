@@ -95,9 +95,10 @@ const std::vector<ArcCase>& Cases() {
       // From 300° across 0° to 60° (sweep 120, radial) about (100, 200), r 1000, point 2 at
       // (1400, 200): rd = 1300. The start end is (100 + 500, 200 - 866.03); its extension line
       // runs along 300° from radius 1200 to 1500. L = 1000 × 2π/3 = 2094.395. The middle lies at
-      // 360° = (1400, 200), the tangent at 90°: the text reads upwards (U = 90) and starts at
-      // (1400 - 50, 200 - 750). "●" markers at 1300 (cos 300°, sin 300°) pointing at 210° and at
-      // 60° pointing at 420 + 90 = 510, that is 150°.
+      // 360° = (1400, 200), the tangent at 90°: the text reads upwards (U = 90) with its foot
+      // towards the centre, so it stands outside, its top 50 from the arc: its base line 50 +
+      // 300 right of the middle, T = (1400 + 350, 200 - 750). "●" markers at 1300 (cos 300°,
+      // sin 300°) pointing at 210° and at 60° pointing at 420 + 90 = 510, that is 150°.
       {"AcrossZero",
        "ci 100 200 1000 300 60 1 0",
        "1400 200",
@@ -106,7 +107,7 @@ const std::vector<ArcCase>& Cases() {
        Dots,
        {u"z3", u"700 -839.230484541326 850 -1099.03810567666", u"z3",
         u"700 1239.23048454133 850 1499.03810567666", u"z3", u"ci 100 200 1300 300 60 1 0", u"cn1",
-        u"cc0", u"z3", u"cs 1350 -550 0 10 \"⌒2094.395", u"z3", u"pt 750 -925.83302491977 1 210 7",
+        u"cc0", u"z3", u"cs 1750 -550 0 10 \"⌒2094.395", u"z3", u"pt 750 -925.83302491977 1 210 7",
         u"z3", u"pt 750 1325.83302491977 1 150 7"}},
       // A flat arc of radius 5000 about (0, -5000) from 88° to 92° (sweep 4, bisector 90°),
       // point 2 at (0, 800): rd = 5800. The extension lines are vertical, through the ends

@@ -29,6 +29,12 @@ TEST(ArcRun, RefusesWhatItCannotMeasure) {
   const std::u16string circle = u"指示されたのは円ですので作図出来ません";
   const std::u16string elliptical = u"指示されたのは楕円弧ですので作図出来ません";
   const std::u16string zero = u"寸法が「0」になりますので作図出来ません";
+  const std::u16string noPoint = u"寸法線の位置が指示されていません";
+  // The host's file without point 2.
+  const auto withoutPoint = [](std::vector<std::string> file) {
+    std::erase_if(file, [](const std::string& r) { return r.starts_with("hp2 "); });
+    return file;
+  };
   const Case cases[] = {
       {"a line instead of an arc", HostFile("0 0 1000 0", "500 800"), noArc},
       {"nothing picked", HostEnvironment(kAllAt100), noArc},
@@ -45,6 +51,8 @@ TEST(ArcRun, RefusesWhatItCannotMeasure) {
       {"an arc of radius 0", ArcHostFile("ci 5 5 0 0 90 1 0", "0 1500"), zero},
       {"a negative radius", ArcHostFile("ci 0 0 -1000 0 90 1 0", "0 1500"), zero},
       {"a radius that is not a number", ArcHostFile("ci 0 0 abc 0 90 1 0", "0 1500"), zero},
+      {"no point 2", withoutPoint(ArcHostFile("ci 0 0 1000 0 90 1 0", "0 1500")), noPoint},
+      {"no point 2 and a circle", withoutPoint(ArcHostFile("ci 0 0 1000", "0 1500")), circle},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
