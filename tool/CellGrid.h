@@ -55,12 +55,24 @@ class TCellGrid {
   // Every item listed in a cell of `box`, once per cell it shares with the box.
   template <typename Visit>
   void ForEach(const TBox& box, Visit visit) const {
+    Any(box, [&visit](size_t item) {
+      visit(item);
+      return false;
+    });
+  }
+
+  // Whether `test` holds for an item listed in a cell of `box`; the search stops at the first.
+  template <typename Test>
+  bool Any(const TBox& box, Test test) const {
     const TRange r = Range(box);
     for (size_t y = r.y0; y <= r.y1; ++y) {
       for (size_t x = r.x0; x <= r.x1; ++x) {
-        for (const size_t item : Cell(x, y)) visit(item);
+        for (const size_t item : Cell(x, y)) {
+          if (test(item)) return true;
+        }
       }
     }
+    return false;
   }
 
  private:

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "../exchange/HostRules.h"
@@ -38,9 +39,6 @@ using LD = long double;
 
 // Points coincide within this share of the selection's extent.
 constexpr LD kRelativeTolerance = 1e-6L;
-// The rows lie this many text lines apart, with the value's gap twice: room for a value and a
-// value staggered beyond it between two rows, and a line free.
-constexpr LD kTextLinesPerRow = 3;
 // How many rows beyond its own the layout may move a dimension to.
 constexpr int kFurtherRows = 3;
 
@@ -132,8 +130,7 @@ class TChainPlanner {
   TChainPlanner(const TJGdata& g, const TDimSettings& s) : g_(g), s_(s) {
     frame_.angle = g.Jikukaku;
     d_ = DrawingDistances(g, s);
-    const double H = DimensionTextType(g, s.TextType).size.mh;
-    spacing_ = (kTextLinesPerRow * H + 2 * std::fabs(static_cast<LD>(s.TextGap))) * d_.S;
+    spacing_ = RowSpacing(DimensionTextType(g, s.TextType).size.mh, d_);
   }
 
   TRunPlan Plan() {
@@ -301,45 +298,63 @@ class TChainPlanner {
     return lines;
   }
 
-  // Where a dimension of the chains may go instead: its value staggered, beside an end of its
-  // line (the chain's outer end first), then the dimension on a row further out, centred and
-  // then beside its ends, with its extension lines reaching that row.
-  std::vector<TAlternative> Moves(const TRunPlan& run, size_t item) const {
-    std::vector<TAlternative> moves;
+  // The dimension of chain span `c` on row `row`, its extension lines reaching that row.
+  std::optional<TAlternative> SpanOnRow(const TRunPlan& run, const TChainDimension& c,
+                                        int row) const {
+    const TPlannedSide& planned = sides_[c.side];
+    TDimPlan plan;
+    if (!PlanSpan(planned.side, planned.chain[c.from].along, planned.chain[c.to].along, row,
+                  plan)) {
+      return std::nullopt;
+    }
+    TAlternative moved{plan, {}};
+    for (const size_t k : {c.from, c.to}) {
+      const size_t at = planned.extension[k];
+      if (at == kNone) continue;
+      const std::optional<TSegment> longer = ExtensionTo(planned.side, planned.chain[k], row);
+      const TSegment& now = std::get<TExtensionLine>(run.items[at]).line;
+      if (longer &&
+          Towards(planned.side, frame_.In(longer->p2)) > Towards(planned.side, frame_.In(now.p2))) {
+        moved.extensions.push_back({at, *longer});
+      }
+    }
+    return moved;
+  }
+
+  // Where a dimension of the chains may go instead: its value lifted clear of its own markers,
+  // staggered, beside an end of its line (the chain's outer end first), then the dimension on a
+  // row further out, centred and then beside its ends, with its extension lines reaching that
+  // row.
+  std::vector<TMove> Moves(const TRunPlan& run, size_t item) const {
+    std::vector<TMove> moves;
     const auto found = dimensions_.find(item);
     if (found == dimensions_.end()) return moves;
-    const TChainDimension& c = found->second;
-    const TPlannedSide& planned = sides_[c.side];
-    const TDimPlan& current = std::get<TDimPlan>(run.items[item]);
-    // The end of the span that ends the chain, if one does, is tried first.
+    const TChainDimension c = found->second;
+    const TDimPlan current = std::get<TDimPlan>(run.items[item]);
     const bool firstPastEnd2 = !(c.outer && c.from == 0);
-    const auto besideBoth = [&](const TDimPlan& d,
-                                const std::vector<std::pair<size_t, TSegment>>& ext) {
-      moves.push_back({Beside(d, firstPastEnd2, s_, d_), ext});
-      moves.push_back({Beside(d, !firstPastEnd2, s_, d_), ext});
-    };
-    moves.push_back({Staggered(current, d_), {}});
-    besideBoth(current, {});
+    moves.push_back([this, current] { return TAlternative{Lifted(current, s_, d_), {}}; });
+    moves.push_back([this, current] { return TAlternative{Staggered(current, d_), {}}; });
+    for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
+      moves.push_back([this, current, pastEnd2] {
+        return TAlternative{Beside(current, pastEnd2, s_, d_), {}};
+      });
+    }
     const int outermost = s_.ChainOverall ? 1 : 0;
     for (int row = outermost + 1; row <= outermost + kFurtherRows; ++row) {
-      TDimPlan plan;
-      if (!PlanSpan(planned.side, planned.chain[c.from].along, planned.chain[c.to].along, row,
-                    plan)) {
-        continue;
+      // Planned once, when first tried.
+      const auto onRow = std::make_shared<std::optional<std::optional<TAlternative>>>();
+      const auto planned = [this, &run, c, row, onRow] {
+        if (!*onRow) *onRow = SpanOnRow(run, c, row);
+        return **onRow;
+      };
+      moves.push_back(planned);
+      for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
+        moves.push_back([this, planned, pastEnd2] {
+          std::optional<TAlternative> moved = planned();
+          if (moved) moved->dim = Beside(moved->dim, pastEnd2, s_, d_);
+          return moved;
+        });
       }
-      std::vector<std::pair<size_t, TSegment>> ext;
-      for (const size_t k : {c.from, c.to}) {
-        const size_t at = planned.extension[k];
-        if (at == kNone) continue;
-        const std::optional<TSegment> longer = ExtensionTo(planned.side, planned.chain[k], row);
-        const TSegment& now = std::get<TExtensionLine>(run.items[at]).line;
-        if (longer && Towards(planned.side, frame_.In(longer->p2)) >
-                          Towards(planned.side, frame_.In(now.p2))) {
-          ext.push_back({at, *longer});
-        }
-      }
-      moves.push_back({plan, ext});
-      besideBoth(plan, ext);
     }
     return moves;
   }

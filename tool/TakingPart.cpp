@@ -2,38 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
-#include <unordered_map>
 #include <utility>
 
 #include "CellGrid.h"
+#include "Coincide.h"
 
 namespace {
 
 using LD = long double;
-
-// Sets of indices that grow together; each set is named by its smallest member, so the names do
-// not depend on the order of the unions.
-class TSets {
- public:
-  explicit TSets(size_t n) : parent_(n) {
-    for (size_t i = 0; i < n; ++i) parent_[i] = i;
-  }
-  size_t Find(size_t i) {
-    while (parent_[i] != i) i = parent_[i] = parent_[parent_[i]];
-    return i;
-  }
-  void Unite(size_t a, size_t b) {
-    a = Find(a);
-    b = Find(b);
-    if (a < b) parent_[b] = a;
-    if (b < a) parent_[a] = b;
-  }
-
- private:
-  std::vector<size_t> parent_;
-};
 
 // Where `p` projects onto the segment from `a` to `b` (0 at a, 1 at b, clamped) and how far it
 // lies from the segment.
@@ -58,34 +35,6 @@ TBox Extent(const std::vector<TVec>& points) {
     box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
   }
   return box;
-}
-
-// Points within `eps` of each other become one: the name of each point's set.
-std::vector<size_t> Coinciding(const std::vector<TVec>& points, LD eps) {
-  TSets sets(points.size());
-  std::unordered_map<std::uint64_t, std::vector<size_t>> cells;
-  const auto key = [](long long x, long long y) {
-    return (static_cast<std::uint64_t>(x) << 32) ^ static_cast<std::uint64_t>(y & 0xFFFFFFFF);
-  };
-  const TVec origin = Extent(points).low;
-  const LD cell = eps > 0 ? eps : 1;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const long long cx = static_cast<long long>(std::floor((points[i].x - origin.x) / cell));
-    const long long cy = static_cast<long long>(std::floor((points[i].y - origin.y) / cell));
-    for (long long dx = -1; dx <= 1; ++dx) {
-      for (long long dy = -1; dy <= 1; ++dy) {
-        const auto it = cells.find(key(cx + dx, cy + dy));
-        if (it == cells.end()) continue;
-        for (const size_t j : it->second) {
-          if (Length(points[i] - points[j]) <= eps) sets.Unite(i, j);
-        }
-      }
-    }
-    cells[key(cx, cy)].push_back(i);
-  }
-  std::vector<size_t> name(points.size());
-  for (size_t i = 0; i < points.size(); ++i) name[i] = sets.Find(i);
-  return name;
 }
 
 // A cut of a line at `t` along it, where point `point` lies.
@@ -153,7 +102,7 @@ struct TGraph {
 
 // The pieces between consecutive cuts, as edges between coinciding points.
 TGraph Pieces(const TCutting& c, LD eps) {
-  const std::vector<size_t> name = Coinciding(c.points, eps);
+  const std::vector<size_t> name = CoincidingPoints(c.points, eps);
   TGraph g;
   std::vector<size_t> node(c.points.size(), c.points.size());
   for (size_t i = 0; i < c.points.size(); ++i) {

@@ -32,6 +32,7 @@ struct TShape {
   size_t owner = kNoOwner;
   bool ownLine = false;
   bool alive = true;
+  TBox bounds;  // set when the shape joins the layout
 };
 
 TShape Segment(TVec a, TVec b, size_t owner, bool ownLine) {
@@ -119,6 +120,10 @@ bool Overlap(const TOrientedBox& p, LD cp, const TOrientedBox& q, LD cq) {
     if (aHigh + cp + cq < bLow || bHigh + cp + cq < aLow) return false;
   }
   return true;
+}
+
+bool Touch(const TBox& a, const TBox& b) {
+  return a.low.x <= b.high.x && b.low.x <= a.high.x && a.low.y <= b.high.y && b.low.y <= a.high.y;
 }
 
 bool Hits(const TOrientedBox& box, LD c, const TShape& s) {
@@ -259,9 +264,9 @@ class TLayout {
   void Add(const TShape& shape) {
     const size_t id = all_.size();
     all_.push_back(shape);
+    all_.back().bounds = Bounds(shape, 0);
     if (shape.owner != kNoOwner) byItem_[shape.owner].push_back(id);
-    const TBox b = Bounds(shape, 0);
-    if (Finite(b)) shapeGrid_->Insert(id, b);
+    if (Finite(all_.back().bounds)) shapeGrid_->Insert(id, all_.back().bounds);
   }
 
   void Place(const TOrientedBox& box) {
@@ -282,39 +287,39 @@ class TLayout {
     const LD c = Clearance(box);
     const TBox area = Bounds(box, c);
     if (!Finite(area)) return true;
-    bool hit = false;
-    shapeGrid_->ForEach(area, [&](size_t id) {
+    const bool hitShape = shapeGrid_->Any(area, [&](size_t id) {
       const TShape& shape = all_[id];
-      if (hit || !shape.alive || (shape.owner == own && shape.ownLine)) return;
-      if (shape.owner != kNoOwner && Replaced(shape.owner, replaced)) return;
-      hit = Hits(box, c, shape);
+      if (!shape.alive || !Touch(area, shape.bounds)) return false;
+      if (shape.owner == own && shape.ownLine) return false;
+      if (shape.owner != kNoOwner && Replaced(shape.owner, replaced)) return false;
+      return Hits(box, c, shape);
     });
+    if (hitShape) return false;
     for (const TShape& shape : extra) {
-      if (hit) break;
-      if (shape.owner == own && shape.ownLine) continue;
-      hit = Hits(box, c, shape);
+      if (!(shape.owner == own && shape.ownLine) && Hits(box, c, shape)) return false;
     }
-    valueGrid_->ForEach(area, [&](size_t k) {
-      if (!hit) hit = Overlap(box, c, placed_[k], Clearance(placed_[k]));
-    });
-    return !hit;
+    return !valueGrid_->Any(
+        area, [&](size_t k) { return Overlap(box, c, placed_[k], Clearance(placed_[k])); });
   }
 
   // One of `lines` crosses a value already placed.
   bool CrossesPlaced(const std::vector<TShape>& lines) const {
-    bool hit = false;
     for (const TShape& shape : lines) {
       const TBox b = Bounds(shape, 0);
-      if (!Finite(b)) continue;
-      valueGrid_->ForEach(b, [&](size_t k) {
-        if (!hit) hit = Hits(placed_[k], Clearance(placed_[k]), shape);
-      });
+      if (Finite(b) && valueGrid_->Any(b, [&](size_t k) {
+            return Hits(placed_[k], Clearance(placed_[k]), shape);
+          })) {
+        return true;
+      }
     }
-    return hit;
+    return false;
   }
 
   bool TryMoves(size_t i, const TMoves& moves) {
-    for (const TAlternative& alt : moves(run_, i)) {
+    for (const TMove& move : moves(run_, i)) {
+      const std::optional<TAlternative> found = move();
+      if (!found) continue;
+      const TAlternative& alt = *found;
       std::vector<size_t> replaced = {i};
       std::vector<TShape> extra = ShapesOf(alt.dim, s_, S_, i);
       for (const auto& [item, line] : alt.extensions) {
@@ -353,6 +358,30 @@ TOrientedBox ValueBox(const TDimPlan& d, double S) {
   const TVec along = Unit({d.dirX, d.dirY});
   return {Vec(d.T), along, Left(along), static_cast<LD>(MeasureText(d.text, d.W, d.D)) * S,
           static_cast<LD>(d.H) * S};
+}
+
+TDimPlan Lifted(const TDimPlan& d, const TDimSettings& s, const TDrawingDistances& distances) {
+  const TOrientedBox box = ValueBox(d, distances.S);
+  LD reach = 0;
+  for (const TMarkerPlan* m : {&d.start, &d.end}) {
+    if (m->kind == kLineArrow) {
+      reach = std::max(reach, static_cast<LD>(s.ArrowLen) * distances.S *
+                                  std::fabs(std::sin(s.ArrowAngle * std::numbers::pi_v<LD> / 180)));
+    } else if (m->kind > 0 && m->kind < static_cast<int>(MarkerTable().size())) {
+      reach = std::max(reach, MarkerBox(*m, s, distances.S).height / 2);
+    }
+  }
+  // Clear of them by a quarter of the clearance beyond the clearance every check keeps.
+  const LD t = distances.t, need = reach + 1.25L * Clearance(box);
+  TDimPlan moved = d;
+  if (std::fabs(t) < need)
+    moved.T = Stored(Vec(d.T) + (t >= 0 ? 1 : -1) * (need - std::fabs(t)) * box.up);
+  return moved;
+}
+
+long double RowSpacing(double H, const TDrawingDistances& distances) {
+  constexpr LD kTextLinesPerRow = 3;
+  return kTextLinesPerRow * H * distances.S + 2 * std::fabs(static_cast<LD>(distances.t));
 }
 
 TDimPlan Staggered(const TDimPlan& d, const TDrawingDistances& distances) {

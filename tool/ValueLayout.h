@@ -12,6 +12,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -38,10 +39,20 @@ struct TAlternative {
   std::vector<std::pair<size_t, TSegment>> extensions;
 };
 
+// One alternative, computed only when the ones before it have failed; none when it does not
+// apply.
+using TMove = std::function<std::optional<TAlternative>()>;
 // The alternatives for the dimension at `item` of `run`, in the order they are tried.
-using TMoves = std::function<std::vector<TAlternative>(const TRunPlan& run, size_t item)>;
+using TMoves = std::function<std::vector<TMove>(const TRunPlan& run, size_t item)>;
 
-// The moves every planner offers. The value staggered one text line further from its dimension
+// The distance between two rows of dimensions: a value and a value staggered beyond it fit
+// between them with a text line free, so three text heights `H` (paper mm) and twice the gap.
+long double RowSpacing(double H, const TDrawingDistances& distances);
+
+// The moves every planner offers. The value raised on its side just clear of its own markers
+// (a short dimension's arrowheads reach above the gap under its value).
+TDimPlan Lifted(const TDimPlan& d, const TDimSettings& s, const TDrawingDistances& distances);
+// The value staggered one text line further from its dimension
 // line, on the side it stands.
 TDimPlan Staggered(const TDimPlan& d, const TDrawingDistances& distances);
 // The value beside the end of its dimension line (D2's end when `pastEnd2`, else D1's), clear of

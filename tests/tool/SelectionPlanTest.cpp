@@ -89,14 +89,15 @@ TEST(SelectionPlan, PlacesEveryDimensionOnTheSameSideOfTheOutline) {
   // The same rectangle with its top drawn the other way round and its lines in another order.
   const std::vector<TSegment> mixed = {
       {{0, 500}, {1000, 500}}, {{0, 0}, {1000, 0}}, {{0, 500}, {0, 0}}, {{1000, 0}, {1000, 500}}};
+  // Wide enough that no value collides, so every dimension stays where the side rule puts it.
   const std::vector<TSegment> u = Polygon({{0, 0},
-                                           {3000, 0},
-                                           {3000, 2000},
-                                           {2000, 2000},
-                                           {2000, 1000},
-                                           {1000, 1000},
-                                           {1000, 2000},
-                                           {0, 2000}});
+                                           {30000, 0},
+                                           {30000, 20000},
+                                           {20000, 20000},
+                                           {20000, 10000},
+                                           {10000, 10000},
+                                           {10000, 20000},
+                                           {0, 20000}});
   std::vector<TSegment> courtyard = Polygon({{0, 0}, {3000, 0}, {3000, 3000}, {0, 3000}});
   for (const TSegment& s : Polygon({{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}})) {
     courtyard.push_back(s);
@@ -119,12 +120,19 @@ TEST(SelectionPlan, PlacesEveryDimensionOnTheSameSideOfTheOutline) {
       // The inner walls of the U face into its notch, which is outside.
       {"U-shaped outline",
        u,
-       "1500 -200",
-       {{0, -200}, {200, 0}, {0, 200}, {-200, 0}, {0, 200}, {200, 0}, {0, 200}, {-200, 0}}},
+       "15000 -2000",
+       {{0, -2000}, {2000, 0}, {0, 2000}, {-2000, 0}, {0, 2000}, {2000, 0}, {0, 2000}, {-2000, 0}}},
       {"U-shaped outline, inside its arm",
        u,
-       "2500 1800",
-       {{0, 200}, {-200, 0}, {0, -200}, {200, 0}, {0, -200}, {-200, 0}, {0, -200}, {200, 0}}},
+       "25000 18000",
+       {{0, 2000},
+        {-2000, 0},
+        {0, -2000},
+        {2000, 0},
+        {0, -2000},
+        {-2000, 0},
+        {0, -2000},
+        {2000, 0}}},
       // The courtyard's walls face into it: it is outside.
       {"lot with a courtyard",
        courtyard,
@@ -150,7 +158,9 @@ TEST(SelectionPlan, LinesOfAnotherScaleAreMeasuredAtTheCurrentScale) {
   const TRunPlan run = PlanRun(*g, Defaults(), TSelection::AllLines);
   ExpectShifts(run, {{{0, 0}, {1000, 0}}, {{0, 500}, {1000, 500}}}, {{0, -100}, {0, 100}});
   EXPECT_EQ(DimensionsOf(run)[1].text, u"1000");
-  EXPECT_EQ(run.notice, u"2本の線に寸法を記入しました。合計 2000");
+  EXPECT_EQ(run.notice,
+            u"2本の線に寸法を記入しました。合計 "
+            u"2000（外形が閉じていないため、線の中心から外側を判定しました）");
 }
 
 // A line of length 0 takes no part: the rectangle around it still closes, and it gets nothing.
@@ -174,7 +184,8 @@ TEST(SelectionPlan, ATieGoesToTheFirstLine) {
 }
 
 // The total of the notice is the sum of the lengths before rounding, formatted as a value is,
-// without prefix or suffix; a selection of one line writes the single run's records after it.
+// without prefix or suffix; lines that do not close up are said to be judged from their centre.
+// A selection of one line writes the single run's records after it, where its value is free.
 TEST(SelectionPlan, TheNoticeCountsAndAdds) {
   TDimSettings s = Defaults();
   s.Precision = 1;
@@ -182,20 +193,26 @@ TEST(SelectionPlan, TheNoticeCountsAndAdds) {
   s.Suffix = u" 外";
   s.AddUnit = true;
   s.Commas = true;
-  const auto g = Selection({"0 0 1000.04 0", "0 100 1000.04 100", "0 200 1000.04 200"}, "0 -10");
+  const auto g =
+      Selection({"0 0 3000.04 0", "0 1000 3000.04 1000", "0 2000 3000.04 2000"}, "0 -300");
   const TRunPlan run = PlanRun(*g, s, TSelection::AllLines);
   ASSERT_EQ(DimensionsOf(run).size(), 3u);
-  EXPECT_EQ(DimensionsOf(run)[0].text, u"L=1,000mm 外");
-  EXPECT_EQ(run.notice, u"3本の線に寸法を記入しました。合計 3,000.1mm");
+  EXPECT_EQ(DimensionsOf(run)[0].text, u"L=3,000mm 外");
+  EXPECT_EQ(run.notice,
+            u"3本の線に寸法を記入しました。合計 "
+            u"9,000.1mm（外形が閉じていないため、線の中心から外側を判定しました）");
 
-  const auto one = Selection({"0 0 1000 0"}, "500 800");
+  // A line whose value collides with nothing: after the notice, the single run's records.
+  const auto one = Selection({"0 0 3000 0"}, "1500 800");
   const TRunPlan all = PlanRun(*one, Defaults(), TSelection::AllLines);
   const TRunPlan single = PlanRun(*one, Defaults(), TSelection::Line);
   TJGdata a, b;
   WriteRun(a, all, Defaults(), nullptr);
   WriteRun(b, single, Defaults(), nullptr);
   ASSERT_EQ(a.t_MemN, b.t_MemN + 1);
-  EXPECT_EQ(a.t_Mem[0], u"h#1本の線に寸法を記入しました。合計 1000");
+  EXPECT_EQ(a.t_Mem[0],
+            u"h#1本の線に寸法を記入しました。合計 "
+            u"3000（外形が閉じていないため、線の中心から外側を判定しました）");
   for (int i = 0; i < b.t_MemN; ++i) EXPECT_EQ(a.t_Mem[i + 1], b.t_Mem[i]) << i;
 }
 
