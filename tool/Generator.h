@@ -148,7 +148,8 @@ struct TRunPlan {
   std::vector<TArcSpan> measuredArcs;
 };
 
-// Which entities a run dimensions.
+// Which entities a run dimensions: the id of a mode, each with its row in the table of modes
+// (tool/Modes.h).
 enum class TSelection {
   Line,      // the picked line, through indicated point 2 (w317.bat)
   AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
@@ -162,7 +163,7 @@ extern const char16_t kNoArcMessage[];
 extern const char16_t kFullCircleMessage[];
 extern const char16_t kEllipticalArcMessage[];
 
-// Plans the run on the model `g`: the dimensions of `selection`.
+// Plans the run on the model `g`: the dimensions of `selection`, by the planner of its mode.
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);
 // Writes a planned run into `g`'s output buffer: the notice, the host's current attributes once,
 // every dimension (lines, then arcs), then the host's own text type again.

@@ -1,7 +1,8 @@
 // The plan of a run: which dimensions the selection gives, or the message that says why there
 // are none.
 #include "Generator.h"
-#include "SelectionPlan.h"
+#include "Modes.h"
+#include "PickedPlan.h"
 
 const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
 const char16_t kNoArcMessage[] = u"円弧が指示されていませんので作図出来ません";
@@ -40,6 +41,8 @@ void Keep(TRunPlan& run, TNoDimension why, const TPlan& plan, std::vector<TPlan>
   }
 }
 
+}  // namespace
+
 // The dimension of the first line through indicated point 2.
 TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
   TRunPlan run;
@@ -61,16 +64,6 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
   return run;
 }
 
-}  // namespace
-
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) {
-  switch (selection) {
-    case TSelection::AllLines:
-      return PlanAllLines(g, s);
-    case TSelection::Arc:
-      return PlanPickedArc(g, s);
-    case TSelection::Line:
-      break;
-  }
-  return PlanPickedLine(g, s);
+  return ModeOf(selection).planner(g, s);
 }
