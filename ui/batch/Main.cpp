@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   bool explain = false;
   TSelection selection = TSelection::Line;
   // A combination of switches that no run defines.
-  if (SelectionsConflict(args)) {
-    const std::string line = "w317-batch: " + EncodeUtf8(kSelectionConflictMessage) + "\n";
+  if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
+    const std::string line = "w317-batch: " + EncodeUtf8(conflict) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputs(kUsageText, stderr);
     return kUsage;
