@@ -5,6 +5,8 @@
 #include "ArcPlan.h"
 #include "LinePlan.h"
 #include "Measured.h"
+#include "Modes.h"
+#include "PickedPlan.h"
 #include "SelectionPlan.h"
 
 const char16_t kZeroLengthMessage[] = u"寸法が「0」になりますので作図出来ません";
@@ -43,6 +45,8 @@ void Keep(TRunPlan& run, TNoDimension why, const TDimPlan& plan, const TExtensio
   }
 }
 
+}  // namespace
+
 // The dimension of the first line through indicated point 2.
 TRunPlan PlanPickedLine(const TJGdata& g, const TDimSettings& s) {
   TRunPlan run;
@@ -74,8 +78,6 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
   return run;
 }
 
-}  // namespace
-
 void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext) {
   if (ext.drawn) {
     run.items.emplace_back(std::in_place_type<TExtensionLine>, ext.start,
@@ -87,13 +89,5 @@ void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext
 }
 
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) {
-  switch (selection) {
-    case TSelection::AllLines:
-      return PlanAllLines(g, s);
-    case TSelection::Arc:
-      return PlanPickedArc(g, s);
-    case TSelection::Line:
-      break;
-  }
-  return PlanPickedLine(g, s);
+  return ModeOf(selection).planner(g, s);
 }

@@ -36,7 +36,8 @@ struct TRunPlan {
 // then the dimension.
 void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext);
 
-// Which entities a run dimensions.
+// Which entities a run dimensions: the id of a mode, each with its row in the table of modes
+// (tool/Modes.h).
 enum class TSelection {
   Line,      // the picked line, through indicated point 2 (w317.bat)
   AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
@@ -50,5 +51,5 @@ extern const char16_t kNoArcMessage[];
 extern const char16_t kFullCircleMessage[];
 extern const char16_t kEllipticalArcMessage[];
 
-// Plans the run on the model `g`: the dimensions of `selection`.
+// Plans the run on the model `g`: the dimensions of `selection`, by the planner of its mode.
 TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);

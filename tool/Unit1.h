@@ -24,14 +24,13 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
-// What the run dimensions: the picked arc's length with "/a" (or "/A", or "--arc" for the Linux
-// programs), every line of a range selection with "/m" ("/M", "--all"), otherwise the picked
-// line.
+// What the run dimensions: the mode (tool/Modes.h) whose switch is given, in its Windows form
+// ("/a", also "/A") or its Linux form ("--arc"), otherwise the run without a switch.
 TSelection SelectionOf(const std::vector<std::u16string>& args);
-// The arc's length and every line of a range selection ("/m", "/M", "--all") are both asked for:
-// no run is defined for that. The programs then show kSelectionConflictMessage and write nothing.
-bool SelectionsConflict(const std::vector<std::u16string>& args);
-extern const char16_t kSelectionConflictMessage[];
+// Two or more modes are asked for: no run is defined for that. The message that names them, in
+// table order ("円弧の長さ（/a, --arc）と…は同時に指定出来ません"), which the programs show
+// before they end without writing anything; empty when at most one mode is asked for.
+std::u16string SelectionConflict(const std::vector<std::u16string>& args);
 
 // What each line of the settings file holds: "Fmx", "Fmy", the control and its TDimSettings field
 // ("ComboBox1 StartMark"), then the run's context ("CurLGrp", ...).

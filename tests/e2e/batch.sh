@@ -13,7 +13,9 @@
 # file-size limit makes the saves fail: exit 3 and the messages, nothing half written),
 # latin1-folder (the demo in a folder whose name is Latin-1 bytes, given and as the program's own),
 # arc (the picked arc with --arc: exit 0, both files byte-compared), arc-circle (a picked circle
-# with --arc: exit 1, its message, the exchange file untouched, the settings saved).
+# with --arc: exit 1, its message, the exchange file untouched, the settings saved), launchers
+# (the launcher batch files written from --launchers as scripts/package writes them, byte-compared
+# with EXPECTED/launchers).
 set -u
 BIN=$1
 SAMPLES=$2
@@ -202,6 +204,20 @@ case $CASE in
       "$WORK/stderr" || fail "no message for --arc with --all"
     same "$WORK/run/JWC_TEMP.TXT" "$SAMPLES/arc/JWC_TEMP.TXT"
     same "$WORK/run/w283.dat" "$SAMPLES/arc/w283.dat"
+    ;;
+  launchers)
+    ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+    . "$ROOT/scripts/lib/windows-text.sh"
+    . "$ROOT/scripts/lib/launchers.sh"
+    mkdir "$WORK/launchers"
+    write_launchers "$WORK/launchers" "$BIN" 2>"$WORK/stderr" ||
+      fail "the launchers were not written: $(cat "$WORK/stderr")"
+    [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
+    [ "$(ls "$WORK/launchers")" = "$(ls "$EXPECTED/launchers")" ] ||
+      fail "launchers $(ls "$WORK/launchers" | tr '\n' ' ')instead of the expected ones"
+    for bat in "$EXPECTED"/launchers/*.bat; do
+      same "$WORK/launchers/$(basename "$bat")" "$bat"
+    done
     ;;
   help)
     "$BIN" --help >"$WORK/stdout" 2>"$WORK/stderr" || fail "--help failed"

@@ -1,8 +1,8 @@
 // Fuzz target: one whole headless run on an arbitrary exchange file and an arbitrary settings
 // file. The input is the exchange file's bytes, optionally followed by the separator and the
 // settings file's bytes (no separator: no settings file). Both go into a private folder, then the
-// run goes through the headless run of w317-batch, once for each selection: the picked line,
-// every line of the file (--all) and the picked arc (--arc).
+// run goes through the headless run of w317-batch, once for each mode of the table of modes (the
+// picked line, the picked arc with --arc, every line of the file with --all, ...).
 //
 // What the user may rely on, whatever the bytes:
 // - a refused OK touches neither file;
@@ -23,6 +23,7 @@
 #include "helpers/platform/Platform.h"
 #include "tool/FakeView.h"
 #include "tool/Headless.h"
+#include "tool/Modes.h"
 
 namespace fs = std::filesystem;
 
@@ -116,9 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view exchange = input.substr(0, cut);
   const bool hasSettings = cut != std::string_view::npos;
   const std::string_view settings = hasSettings ? input.substr(cut + kSeparator.size()) : "";
-  // The same files, dimensioned as each launcher asks.
-  for (const TSelection selection : {TSelection::Line, TSelection::AllLines, TSelection::Arc}) {
-    RunOnce(exchange, hasSettings, settings, selection);
-  }
+  // The same files, dimensioned as each mode does.
+  for (const TMode& mode : Modes()) RunOnce(exchange, hasSettings, settings, mode.id);
   return 0;
 }

@@ -8,8 +8,9 @@
 #   tests/host/launcher.sh BUILD_WIN_DIR
 #
 # BUILD_WIN_DIR is the Windows build the zip was made from (scripts/package): its
-# bin/w317-batch.exe makes the reference runs, its generated/Version.h tells which zip to take
-# from dist/. Prints one PASS:/FAIL: line per check; exits 1 on a failure.
+# bin/w317-batch.exe makes the reference runs and lists the launchers of the table of modes
+# (--launchers), its generated/Version.h tells which zip to take from dist/. Prints one
+# PASS:/FAIL: line per check; exits 1 on a failure.
 #
 # On Japanese Windows cmd.exe reads a batch file in code page 932. Wine takes its code pages from
 # the Unix locale, so Wine runs here under ja_JP.UTF-8 (scripts/test generates it) in a prefix
@@ -53,11 +54,19 @@ fi
 
 unzip -Z1 "$ZIP" >"$TMP/names"
 has() { grep -qx "$1" "$TMP/names"; }
-check "the zip holds w317.exe, w317.bat, w317q.bat, w317m.bat, w317a.bat, readme.txt, LICENSE" \
-  eval 'has w317.exe && has w317.bat && has w317q.bat && has w317m.bat && has w317a.bat &&
-    has readme.txt && has LICENSE'
-check "the zip holds nothing else but launchers" \
-  test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE|[^/]+\.bat' "$TMP/names")"
+# The launchers of the table of modes, as the Windows build lists them.
+ja wine "$BATCH" --launchers 2>/dev/null | tr -d '\r' | cut -d '|' -f 1 >"$TMP/launchers"
+check "the table of modes lists w317.bat, w317q.bat, w317m.bat and w317a.bat" \
+  eval 'grep -qx w317.bat "$TMP/launchers" && grep -qx w317q.bat "$TMP/launchers" &&
+    grep -qx w317m.bat "$TMP/launchers" && grep -qx w317a.bat "$TMP/launchers"'
+has_launchers() {
+  local bat
+  while read -r bat; do has "$bat" || return 1; done <"$TMP/launchers"
+}
+check "the zip holds w317.exe, readme.txt, LICENSE and every launcher of the table" \
+  eval 'has w317.exe && has readme.txt && has LICENSE && has_launchers'
+check "the zip holds nothing else" \
+  test -z "$(grep -vxE 'w317\.exe|readme\.txt|LICENSE' "$TMP/names" | grep -vxFf "$TMP/launchers")"
 unzip -q "$ZIP" -d "$TMP/unpacked"
 
 # byte_faults FILE: what is wrong with FILE as Windows text, one word per fault: "bom",

@@ -1,41 +1,46 @@
-// w317-batch [--folder DIR] [--all | --arc] [--svg FILE] [--explain]: one run of the dimension
+// w317-batch [--folder DIR] [--arc | --all] [--svg FILE] [--explain]: one run of the dimension
 // tool as if OK had been pressed on the dialog as the settings file restores it. DIR (default: the
-// program's folder) holds JWC_TEMP.TXT and w283.dat. --all dimensions every line of a range
-// selection, as w317m.bat does; --arc the picked arc's length instead of the picked line. FILE
-// receives an SVG picture of the run; --explain prints what each written record and settings line
-// means. --help prints the usage, --version the version.
+// program's folder) holds JWC_TEMP.TXT and w283.dat. A mode's option (the table of modes,
+// tool/Modes.h) dimensions what that mode does: --arc the picked arc's length, --all every line of
+// a range selection, as their launchers do; without one, the picked line. FILE receives an SVG
+// picture of the run; --explain prints what each written record and settings line means.
+// --help prints the usage, --version the version, --launchers the launchers of the Windows
+// package.
 //
-// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, with
-// --all the message that point 2 is missing, with --arc no arc, a circle or an elliptical arc;
-// the exchange file is untouched, the settings are saved); 2 a check of OK refused (its message
-// printed, no file touched); 3 a file could not be saved (the exchange file, the settings file or
-// the picture; the message names it and the system's reason); 64 usage error.
+// Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, or the
+// mode's own: with --all the message that point 2 is missing, with --arc no arc, a circle or an
+// elliptical arc; the exchange file is untouched, the settings are saved); 2 a check of OK refused
+// (its message printed, no file touched); 3 a file could not be saved (the exchange file, the
+// settings file or the picture; the message names it and the system's reason); 64 usage error.
 #include <cstdio>
 #include <filesystem>
 
 #include "BatchView.h"
 #include "Explain.h"
+#include "ModeTexts.h"
 #include "PreviewFile.h"
 #include "Version.h"
 #include "helpers/platform/Platform.h"
 #include "tool/Headless.h"
+#include "tool/Modes.h"
 
 namespace {
 
 constexpr int kWritten = 0, kNothingToDraw = 1, kRefused = 2, kNotSaved = 3, kUsage = 64;
 
-const char kUsageText[] =
-    "usage: w317-batch [--folder DIR] [--all | --arc] [--svg FILE] [--explain] | --help |\n"
-    "       --version\n"
-    "  Draws the line-length dimension of the picked line in DIR/JWC_TEMP.TXT with the\n"
-    "  settings of DIR/w283.dat, as pressing OK in the w317 dialog would, and rewrites both.\n"
-    "  DIR defaults to the program's folder. --all dimensions every line of a range\n"
-    "  selection at the distance of point 2, as w317m.bat does; --arc draws the picked arc's\n"
-    "  length instead. --svg also writes a picture of the run to FILE; --explain prints each\n"
-    "  record written and each settings line saved with its meaning.\n"
-    "exit status: 0 written, 1 nothing to draw (zero length; with --all also no point 2;\n"
-    "  with --arc also no arc, a circle, an elliptical arc), 2 settings refused, 3 a file\n"
-    "  could not be saved (the message names it), 64 usage\n";
+// The mode whose option `arg` is; null when it is none.
+const TMode* ModeOfOption(std::u16string_view arg) {
+  for (const TMode& mode : Modes()) {
+    if (!mode.linuxOption.empty() && arg == mode.linuxOption) return &mode;
+  }
+  return nullptr;
+}
+
+// Prints the usage after a usage error.
+int UsageError() {
+  std::fputs(UsageText().c_str(), stderr);
+  return kUsage;
+}
 
 int ExitStatus(TRunOutcome outcome) {
   switch (outcome) {
@@ -57,21 +62,26 @@ int main(int argc, char** argv) {
   const std::vector<std::u16string> args = CommandLine(argc, argv);
   std::u16string folder, svg;
   bool explain = false;
-  TSelection selection = TSelection::Line;
+  // The run without an option, until a mode's option is given (once).
+  TSelection selection = Modes().front().id;
+  bool modeGiven = false;
   // A combination of switches that no run defines.
-  if (SelectionsConflict(args)) {
-    const std::string line = "w317-batch: " + EncodeUtf8(kSelectionConflictMessage) + "\n";
+  if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
+    const std::string line = "w317-batch: " + EncodeUtf8(conflict) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputs(kUsageText, stderr);
-    return kUsage;
+    return UsageError();
   }
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == u"--help") {
-      std::fputs(kUsageText, stdout);
+      std::fputs(UsageText().c_str(), stdout);
       return kWritten;
     }
     if (args[i] == u"--version") {
       std::fputs("w317-batch " W317_VERSION "\n", stdout);
+      return kWritten;
+    }
+    if (args[i] == u"--launchers") {
+      std::fputs(LauncherLines().c_str(), stdout);
       return kWritten;
     }
     if (args[i] == u"--folder" && i + 1 < args.size() && folder.empty() && !args[i + 1].empty()) {
@@ -86,20 +96,19 @@ int main(int argc, char** argv) {
       explain = true;
       continue;
     }
-    if ((args[i] == u"--all" || args[i] == u"--arc") && selection == TSelection::Line) {
-      selection = args[i] == u"--all" ? TSelection::AllLines : TSelection::Arc;
+    if (const TMode* mode = ModeOfOption(args[i]); mode && !modeGiven) {
+      selection = mode->id;
+      modeGiven = true;
       continue;
     }
-    std::fputs(kUsageText, stderr);
-    return kUsage;
+    return UsageError();
   }
   // A mistyped folder is the caller's error, not a run without settings.
   std::error_code error;
   if (!folder.empty() && !std::filesystem::is_directory(TextToPath(folder), error)) {
     const std::string line = "w317-batch: no such folder: " + EncodeUtf8(folder) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputs(kUsageText, stderr);
-    return kUsage;
+    return UsageError();
   }
 
   TBatchView view;

@@ -1,6 +1,6 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
-// own folder. "--quick" asks for the quick start, "--all" for every line of a range selection and
-// "--arc" for the picked arc's length, as "/q", "/m" and "/a" do for the Windows program; every
+// own folder. "--quick" asks for the quick start and a mode's option ("--all", "--arc": the table
+// of modes, tool/Modes.h) for that mode, as "/q", "/m" and "/a" do for the Windows program; every
 // other argument is ignored.
 #include <FL/Fl.H>
 
@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
   const std::unique_ptr<TView> view = MakeFltkView(dialog);
   const std::vector<std::u16string> args = CommandLine(argc, argv);
   // A combination of switches that no run defines: its message, and nothing written.
-  if (SelectionsConflict(args)) {
-    view->ShowMessage(kSelectionConflictMessage, TMessageKind::Plain);
+  if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
+    view->ShowMessage(conflict, TMessageKind::Plain);
     return 64;
   }
   TForm1 form(*view);

@@ -1,6 +1,6 @@
 // w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
-// beside it. "/q" asks for the quick start, "/m" for every line of a range selection, "/a" for
-// the picked arc's length; every other argument is ignored.
+// beside it. "/q" asks for the quick start and a mode's switch ("/m", "/a": the table of modes,
+// tool/Modes.h) for that mode; every other argument is ignored.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
@@ -18,8 +18,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!view.Create(instance)) return 1;
   const std::vector<std::u16string> args = CommandLine(0, nullptr);
   // A combination of switches that no run defines: its message, and nothing written.
-  if (SelectionsConflict(args)) {
-    view.ShowMessage(kSelectionConflictMessage, TMessageKind::Plain);
+  if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
+    view.ShowMessage(conflict, TMessageKind::Plain);
     return 64;
   }
   TForm1 form(view);
