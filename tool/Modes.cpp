@@ -3,6 +3,7 @@
 // convention a point's prompt ends with "(L)free (R)Read").
 #include "Modes.h"
 
+#include "ChainPlan.h"
 #include "PickedPlan.h"
 #include "SelectionPlan.h"
 
@@ -35,7 +36,7 @@ const std::vector<TMode>& Modes() {
        u"--arc",
        u"円弧の長さ",
        u"the picked arc's length; nothing to draw also without\n"
-       u"an arc, with a circle or an elliptical arc",
+       u"an arc, with a circle or an elliptical arc, without point 2",
        {{u"w317a.bat",
          u"w317 線長寸法線の作図（円弧の長さ）",
          {u"#h0", u"#1ci計測する円弧を指示して下さい", kPositionPrompt},
@@ -53,6 +54,20 @@ const std::vector<TMode>& Modes() {
           u"#2寸法線の位置を指示して下さい（一番近い線の寸法線） (L)free (R)Read"},
          u"/m"}},
        PlanAllLines},
+      {TSelection::Chain,
+       u"/c",
+       u"--chain",
+       u"外周の直列寸法",
+       u"the chains and the overall on every side of a range-\n"
+       u"selected plan, the first row at point 2; nothing to draw\n"
+       u"also without point 2, with point 2 within the plan's\n"
+       u"rectangle or with no side chosen",
+       {{u"w317c.bat",
+         u"w317 線長寸法線の作図（外周の直列寸法と全体寸法）",
+         {u"#h1", u"#hc寸法を記入する図形を範囲選択して下さい",
+          u"#2１段目の寸法線の位置を指示して下さい (L)free (R)Read"},
+         u"/c"}},
+       PlanChains},
   };
   return kModes;
 }

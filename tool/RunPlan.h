@@ -42,6 +42,7 @@ enum class TSelection {
   Line,      // the picked line, through indicated point 2 (w317.bat)
   AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
   Arc,       // the picked arc's length, through indicated point 2 (w317a.bat)
+  Chain,     // the chains and the overall on every side of a plan (w317c.bat)
 };
 
 // The zero-length message.
