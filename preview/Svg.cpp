@@ -138,10 +138,10 @@ std::string PictureSvg(const TPicture& picture) {
   for (const TPicArc& a : picture.arcs) (a.measured ? measured : drawn) += Arc(a);
   for (const TPicPolygon& p : picture.polygons) drawn += Polygon(p);
   for (const TPicCurve& c : picture.curves) drawn += Curve(c);
-  // A point is a dot of twice the stroke width.
+  // A point is the picture's dot; a pixel at 96 dpi is one of the view's pixels.
   for (const TPreviewPoint& p : picture.points) {
     drawn += "<circle class=\"point\" fill=\"currentColor\" cx=\"" + Num(p.x) + "\" cy=\"" +
-             Num(-p.y) + "\" r=\"" + Num(kStrokePixels * pixel) + "\"/>\n";
+             Num(-p.y) + "\" r=\"" + Num(picture.pointDot / 2 * pixel) + "\"/>\n";
   }
   for (const TPicText& t : picture.texts) drawn += Text(t);
 

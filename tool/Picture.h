@@ -1,7 +1,7 @@
 // The picture of a run: what the host will draw from the records a run writes, and what the run
-// measured, as plain primitives. Everything that is painted is computed here, the colours
-// included; the SVG writer (w317-batch --svg) and the dialogs' preview panes (GDI, FLTK) only
-// paint a picture.
+// measured, as plain primitives. Everything that is painted is computed here, the colours and the
+// size of a point's dot included; the SVG writer (w317-batch --svg) and the dialogs' preview panes
+// (GDI, FLTK) only paint a picture, each in its own unit.
 //
 // General principles:
 // - A picture is built from the records in a writer's output buffer read back as the host reads
@@ -81,6 +81,8 @@ struct TPicture {
   // it measured in `measuredColour`, a grey that sets them apart from the dimension.
   TRgb colour{0, 0, 0};
   TRgb measuredColour{128, 128, 128};
+  // A point is a dot this many pixels across at 96 dpi, whatever the picture's scale.
+  double pointDot = 3;
   std::vector<TPicLine> lines;
   std::vector<TPicPolygon> polygons;
   std::vector<TPicCurve> curves;

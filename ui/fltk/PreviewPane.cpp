@@ -112,9 +112,10 @@ void TPreviewPane::DrawPicture(int left, int top, int width, int height) const {
              c.points[2].y, c.points[3].x, c.points[3].y);
     fl_end_line();
   }
+  // The picture's dot: the dialog's pixels are those at 96 dpi.
   for (const TPreviewPoint& pt : p.points) {
     fl_begin_polygon();
-    fl_circle(pt.x, pt.y, 1.5);
+    fl_circle(pt.x, pt.y, p.pointDot / 2);
     fl_end_polygon();
   }
   fl_pop_matrix();

@@ -245,8 +245,8 @@ void Win32View::DrawPicture(HDC dc, const RECT& area) {
       const std::vector<POINT> corners = Pixels(g.points, area);
       Polygon(dc, corners.data(), static_cast<int>(corners.size()));
     }
-    // A point is a dot of three pixels across at 96 dpi.
-    const int dot = std::max(1, Scale(3) / 2);
+    // The picture's dot at the window's dpi, an odd number of pixels across about the point.
+    const int dot = std::max(1, Scale(static_cast<int>(std::lround(p.pointDot))) / 2);
     for (const TPreviewPoint& pt : p.points) {
       if (!fill) continue;
       const POINT c = Pixel(pt, area);
