@@ -21,7 +21,9 @@ class TCover {
   }
   void Add(const TPreviewPoint& p) { Add(p.x, p.y); }
 
-  // An arc covers its two ends and every quarter point of the circle that it passes.
+  // An arc covers its two ends and every quarter point of the circle that it passes. The ends are
+  // taken at angle × (π / 180), as views have always been fitted: the picture's own `from` and
+  // `to`, at angle × π / 180, can differ from them in the last bit and would move a view box.
   void Add(const TPicArc& a) {
     const double deg = std::numbers::pi / 180;
     if (a.sweep >= 360) {

@@ -134,7 +134,7 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       continue;
     }
     // Drawn in the host's current colour 1, (0, 192, 192).
-    EXPECT_EQ(p.colour, 192 * 256 + 192 * 65536);
+    EXPECT_EQ(p.colour, (TRgb{0, 192, 192}));
     ASSERT_EQ(p.texts.size(), 1u);
     const TPicText& t = p.texts[0];
     EXPECT_NEAR(t.at.x, c.text.x, 1e-6);
@@ -154,6 +154,20 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       EXPECT_NEAR(t.glyphs[i].at.x, c.text.x + along * std::cos(a), 1e-6) << i;
       EXPECT_NEAR(t.glyphs[i].at.y, c.text.y + along * std::sin(a), 1e-6) << i;
     }
+  }
+}
+
+// The host's current colour reaches the picture in its parts, red, green and blue.
+TEST(PictureModel, TheHostsColourInItsParts) {
+  struct Case {
+    int col;
+    TRgb rgb;
+  };
+  for (const Case& c : {Case{8, {255, 0, 128}}, Case{110, {192, 128, 64}}, Case{0, {0, 0, 0}}}) {
+    TJGdata run;
+    run.CurCol = c.col;
+    const TRgb rgb = PictureOfRun(run, TRunPlan()).colour;
+    EXPECT_EQ(rgb, c.rgb) << c.col << ": " << rgb.r << " " << rgb.g << " " << rgb.b;
   }
 }
 
