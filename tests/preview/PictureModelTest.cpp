@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "tool/Harness.h"
 #include "tool/HostFile.h"
@@ -240,9 +241,14 @@ TEST(PictureModel, ExtentCoversWhatIsDrawn) {
     TPicBox box;
   };
   const double h = 10 * std::sqrt(0.5);
+  // An arc carries its ends, as the picture of a run builds them.
   auto arc = [](double start, double sweep) {
+    const auto at = [](double degrees) {
+      const double a = degrees * std::numbers::pi / 180;
+      return TPreviewPoint{10 * std::cos(a), 10 * std::sin(a)};
+    };
     TPicture p;
-    p.arcs.push_back({{0, 0}, 10, start, sweep, false, false, {}, {}});
+    p.arcs.push_back({{0, 0}, 10, start, sweep, false, false, at(start), at(start + sweep)});
     return p;
   };
   TPicture text;
