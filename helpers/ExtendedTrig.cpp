@@ -23,13 +23,9 @@ long double Reduce(long double x, int& quadrant) {
   return ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
 }
 
-}  // namespace
-
-long double SinExt(long double x) {
-  if (!(std::fabs(x) < kMaxQuarterTurns)) return std::sin(x);
-  int quadrant = 0;
-  const long double r = Reduce(x, quadrant);
-  switch (quadrant) {
+// The sine of r plus `quarters` quarter turns.
+long double SineOfQuarters(long double r, int quarters) {
+  switch (quarters % 4) {
     case 0:
       return std::sin(r);
     case 1:
@@ -41,18 +37,19 @@ long double SinExt(long double x) {
   }
 }
 
+}  // namespace
+
+long double SinExt(long double x) {
+  if (!(std::fabs(x) < kMaxQuarterTurns)) return std::sin(x);
+  int quadrant = 0;
+  const long double r = Reduce(x, quadrant);
+  return SineOfQuarters(r, quadrant);
+}
+
+// The cosine is the sine a quarter turn on.
 long double CosExt(long double x) {
   if (!(std::fabs(x) < kMaxQuarterTurns)) return std::cos(x);
   int quadrant = 0;
   const long double r = Reduce(x, quadrant);
-  switch (quadrant) {
-    case 0:
-      return std::cos(r);
-    case 1:
-      return -std::sin(r);
-    case 2:
-      return -std::cos(r);
-    default:
-      return std::sin(r);
-  }
+  return SineOfQuarters(r, quadrant + 1);
 }

@@ -14,6 +14,7 @@
 // settings file or the picture; the message names it and the system's reason); 64 usage error.
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include "BatchView.h"
 #include "Explain.h"
@@ -42,18 +43,12 @@ int UsageError() {
   return kUsage;
 }
 
+// The exit status of each outcome, in the order TRunOutcome lists them.
+constexpr int kStatusOf[] = {kWritten, kNothingToDraw, kRefused, kNotSaved};
+static_assert(std::size(kStatusOf) == static_cast<size_t>(TRunOutcome::NotSaved) + 1);
+
 int ExitStatus(TRunOutcome outcome) {
-  switch (outcome) {
-    case TRunOutcome::Written:
-      return kWritten;
-    case TRunOutcome::NothingToDraw:
-      return kNothingToDraw;
-    case TRunOutcome::Refused:
-      return kRefused;
-    case TRunOutcome::NotSaved:
-      break;
-  }
-  return kNotSaved;
+  return kStatusOf[static_cast<size_t>(outcome)];
 }
 
 }  // namespace
