@@ -11,11 +11,6 @@
 
 #include "Vec.h"
 
-// An axis-parallel box.
-struct TBox {
-  TVec low, high;
-};
-
 class TCellGrid {
  public:
   // A grid over `bounds` whose cells are about `cell` across, at most `maxCells` of them (larger
@@ -87,9 +82,3 @@ class TCellGrid {
   size_t columns_ = 1, rows_ = 1;
   std::vector<std::vector<size_t>> cells_;
 };
-
-// The box of a segment, widened by `margin` on every side.
-inline TBox BoxOf(TVec a, TVec b, long double margin) {
-  return {{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin},
-          {std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin}};
-}

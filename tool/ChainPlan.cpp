@@ -57,7 +57,6 @@ struct TFrame {
     RotatePoint(static_cast<double>(p.x), static_cast<double>(p.y), 0, 0, angle, q.x, q.y);
     return q;
   }
-  TSegment Out(const TSegment& s) const { return {Out(Vec(s.p1)), Out(Vec(s.p2))}; }
 };
 
 bool AcrossX(TSide side) {
@@ -100,13 +99,13 @@ std::vector<TChainPoint> Chain(TSide side, const std::vector<TVec>& points,
   std::vector<TChainPoint> chain;
   LD last = 0;
   for (const TVec& p : visible) {
-    if (!chain.empty() && Along(side, p) - last <= eps) {
-      last = Along(side, p);
-      if (Towards(side, p) > Towards(side, chain.back().foot)) chain.back() = {Along(side, p), p};
-      continue;
+    const LD at = Along(side, p);
+    if (chain.empty() || at - last > eps) {
+      chain.push_back({at, p});
+    } else if (Towards(side, p) > Towards(side, chain.back().foot)) {
+      chain.back() = {at, p};
     }
-    last = Along(side, p);
-    chain.push_back({last, p});
+    last = at;
   }
   return chain;
 }
@@ -159,7 +158,8 @@ class TChainPlanner {
     if (dimensions_.empty()) return Refused(kZeroLengthMessage);
 
     // The picture shows the whole selection in grey, what takes part and what does not.
-    for (const TSegment& line : Drawing()) run.measured.push_back(line);
+    const std::vector<TSegment> drawing = Drawing();
+    for (const TSegment& line : drawing) run.measured.push_back(line);
     for (int i = 0; i < g_.EntArcN; ++i) {
       const TJwwEntArc& arc = g_.EntArc[static_cast<size_t>(i)];
       if (IsCircular(arc)) run.measured.push_back(ArcAtCurrentScale(g_, arc));
@@ -167,7 +167,7 @@ class TChainPlanner {
     for (int i = 0; i < g_.EntCircN; ++i) {
       run.measured.push_back(CircleAtCurrentScale(g_, g_.EntCirc[static_cast<size_t>(i)]));
     }
-    const int overlaps = LayOutValues(run, Drawing(), s_, d_.S,
+    const int overlaps = LayOutValues(run, drawing, s_, d_.S,
                                       [this](const TRunPlan& r, size_t i) { return Moves(r, i); });
     run.notice = Notice(overlaps);
     return run;
@@ -189,19 +189,10 @@ class TChainPlanner {
       const TSegment s = LineAtCurrentScale(g_, line);
       solid.push_back({Stored(frame_.In(s.p1)), Stored(frame_.In(s.p2))});
     }
-    LD width = 0, depth = 0;
-    if (!solid.empty()) {
-      TVec low = Vec(solid[0].p1), high = low;
-      for (const TSegment& s : solid) {
-        for (const TPoint p : {s.p1, s.p2}) {
-          low = {std::min(low.x, LD(p.x)), std::min(low.y, LD(p.y))};
-          high = {std::max(high.x, LD(p.x)), std::max(high.y, LD(p.y))};
-        }
-      }
-      width = high.x - low.x;
-      depth = high.y - low.y;
-    }
-    eps_ = kRelativeTolerance * std::max(width, depth);
+    if (solid.empty()) return false;
+    const TBox extent = BoxOfLines(solid);
+    eps_ =
+        kRelativeTolerance * std::max(extent.high.x - extent.low.x, extent.high.y - extent.low.y);
     std::erase_if(solid, [this](const TSegment& s) {
       return !(Length(Vec(s.p2) - Vec(s.p1)) > eps_) || !std::isfinite(s.p1.x) ||
              !std::isfinite(s.p1.y) || !std::isfinite(s.p2.x) || !std::isfinite(s.p2.y);
@@ -209,13 +200,9 @@ class TChainPlanner {
     if (solid.empty()) return false;
     part_ = LinesTakingPart(solid, eps_);
     if (part_.lines.empty()) return false;
-    low_ = high_ = Vec(part_.lines[0].p1);
-    for (const TSegment& s : part_.lines) {
-      for (const TPoint p : {s.p1, s.p2}) {
-        low_ = {std::min(low_.x, LD(p.x)), std::min(low_.y, LD(p.y))};
-        high_ = {std::max(high_.x, LD(p.x)), std::max(high_.y, LD(p.y))};
-      }
-    }
+    const TBox rectangle = BoxOfLines(part_.lines);
+    low_ = rectangle.low;
+    high_ = rectangle.high;
     return true;
   }
 
@@ -258,10 +245,8 @@ class TChainPlanner {
     const TVec row0 = OnRow(side, p.along, RowDepth(side, row));
     const LD dimension = acrossX ? row0.y : row0.x;
     if (!ExtensionLinesDrawn(foot, dimension, d_.G)) return std::nullopt;
-    const TVec f = p.foot;
-    const TFrame frame = frame_;
     return ExtensionLine(foot, dimension, d_.G, d_.F, [&](LD v) {
-      return frame.Out(acrossX ? TVec{f.x, v} : TVec{v, f.y});
+      return frame_.Out(acrossX ? TVec{p.foot.x, v} : TVec{v, p.foot.y});
     });
   }
 

@@ -104,14 +104,9 @@ std::vector<size_t> EndGroups(const std::vector<TUsable>& lines, LD eps) {
 
 // The selection's extent: the larger of its width and depth.
 LD Extent(const std::vector<TUsable>& lines) {
-  TVec low = Vec(lines[0].seg.p1), high = low;
-  for (const TUsable& u : lines) {
-    for (const TPoint p : {u.seg.p1, u.seg.p2}) {
-      low = {std::min(low.x, LD(p.x)), std::min(low.y, LD(p.y))};
-      high = {std::max(high.x, LD(p.x)), std::max(high.y, LD(p.y))};
-    }
-  }
-  return std::max(high.x - low.x, high.y - low.y);
+  TBox box = BoxOf(Vec(lines[0].seg.p1), Vec(lines[0].seg.p2), 0);
+  for (const TUsable& u : lines) box = Joined(box, BoxOf(Vec(u.seg.p1), Vec(u.seg.p2), 0));
+  return std::max(box.high.x - box.low.x, box.high.y - box.low.y);
 }
 
 // The lines but those drawn again: a line whose ends coincide with an earlier line's ends,

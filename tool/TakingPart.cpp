@@ -30,10 +30,7 @@ LD FromCarrier(TVec p, TVec a, TVec b) {
 
 TBox Extent(const std::vector<TVec>& points) {
   TBox box{points[0], points[0]};
-  for (const TVec& p : points) {
-    box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
-    box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
-  }
+  for (const TVec& p : points) box = Joined(box, BoxOf(p, p, 0));
   return box;
 }
 

@@ -64,12 +64,7 @@ void Corners(const TOrientedBox& b, TVec out[4]) {
 TBox Bounds(const TOrientedBox& b, LD margin) {
   TVec c[4];
   Corners(b, c);
-  TBox box = BoxOf(c[0], c[1], margin);
-  for (const TVec& p : {c[2], c[3]}) {
-    box.low = {std::min(box.low.x, p.x - margin), std::min(box.low.y, p.y - margin)};
-    box.high = {std::max(box.high.x, p.x + margin), std::max(box.high.y, p.y + margin)};
-  }
-  return box;
+  return Joined(BoxOf(c[0], c[1], margin), BoxOf(c[2], c[3], margin));
 }
 
 bool Finite(const TBox& b) {
@@ -213,9 +208,7 @@ class TLayout {
     for (const TShape& shape : all) {
       const TBox b = Bounds(shape, 0);
       if (!Finite(b)) continue;
-      extent = first ? b
-                     : TBox{{std::min(extent.low.x, b.low.x), std::min(extent.low.y, b.low.y)},
-                            {std::max(extent.high.x, b.high.x), std::max(extent.high.y, b.high.y)}};
+      extent = first ? b : Joined(extent, b);
       first = false;
     }
     for (const TRunItem& item : run.items) {

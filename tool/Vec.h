@@ -1,8 +1,11 @@
-// Plane vectors in long double, for the planners' decisions about whole selections (sides,
-// crossings, distances), which keep their intermediate values unrounded.
+// Plane vectors and axis-parallel boxes in long double, for the planners' decisions about whole
+// selections (sides, crossings, distances, extents), which keep their intermediate values
+// unrounded.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DimPlan.h"
 
@@ -34,4 +37,28 @@ inline long double Length(TVec a) {
 // The vector stored as a point of the drawing: each coordinate rounded to a double once.
 inline TPoint Stored(TVec v) {
   return {static_cast<double>(v.x), static_cast<double>(v.y)};
+}
+
+// An axis-parallel box.
+struct TBox {
+  TVec low, high;
+};
+
+// The box of a segment, widened by `margin` on every side.
+inline TBox BoxOf(TVec a, TVec b, long double margin) {
+  return {{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin},
+          {std::max(a.x, b.x) + margin, std::max(a.y, b.y) + margin}};
+}
+
+// The smallest box holding both.
+inline TBox Joined(const TBox& a, const TBox& b) {
+  return {{std::min(a.low.x, b.low.x), std::min(a.low.y, b.low.y)},
+          {std::max(a.high.x, b.high.x), std::max(a.high.y, b.high.y)}};
+}
+
+// The box around the ends of the lines (at least one).
+inline TBox BoxOfLines(const std::vector<TSegment>& lines) {
+  TBox box = BoxOf(Vec(lines[0].p1), Vec(lines[0].p2), 0);
+  for (const TSegment& s : lines) box = Joined(box, BoxOf(Vec(s.p1), Vec(s.p2), 0));
+  return box;
 }

@@ -46,15 +46,8 @@ std::vector<std::array<bool, 4>> SeenFrom(const std::vector<TVec>& points,
                                           const std::vector<TSegment>& closed, LD eps) {
   std::vector<std::array<bool, 4>> seen(points.size(), {true, true, true, true});
   if (closed.empty() || points.empty()) return seen;
-  TBox extent = BoxOf(Vec(closed[0].p1), Vec(closed[0].p2), 0);
-  for (const TSegment& s : closed) {
-    const TBox b = BoxOf(Vec(s.p1), Vec(s.p2), 0);
-    extent = {{std::min(extent.low.x, b.low.x), std::min(extent.low.y, b.low.y)},
-              {std::max(extent.high.x, b.high.x), std::max(extent.high.y, b.high.y)}};
-  }
-  for (const TVec& p : points)
-    extent = {{std::min(extent.low.x, p.x), std::min(extent.low.y, p.y)},
-              {std::max(extent.high.x, p.x), std::max(extent.high.y, p.y)}};
+  TBox extent = BoxOfLines(closed);
+  for (const TVec& p : points) extent = Joined(extent, BoxOf(p, p, 0));
   const LD width = extent.high.x - extent.low.x, height = extent.high.y - extent.low.y;
   const LD reach = width + height + 4 * eps + 1;
   const LD n = static_cast<LD>(closed.size());
