@@ -220,9 +220,8 @@ class TLayout {
     extent = {{extent.low.x - room, extent.low.y - room},
               {extent.high.x + room, extent.high.y + room}};
     const size_t count = all.size() + run.items.size() + 1;
-    const LD cell =
-        std::max(4 * tallest, std::sqrt((extent.high.x - extent.low.x) *
-                                        (extent.high.y - extent.low.y) / static_cast<LD>(count)));
+    const LD cell = std::sqrt((extent.high.x - extent.low.x) * (extent.high.y - extent.low.y) /
+                              static_cast<LD>(count));
     shapeGrid_ = std::make_unique<TCellGrid>(extent, cell, 16 * count);
     valueGrid_ = std::make_unique<TCellGrid>(extent, cell, 16 * count);
     for (const TShape& shape : all) Add(shape);
