@@ -81,9 +81,9 @@ TEST(LayoutTable, TabOrdersAreUniqueAndContiguous) {
 }
 
 // A mode's own rows: only its dialog shows them; they cover nothing that its dialog shows; they
-// keep a check box's value in w317.ini and never in w283.dat. Every control of w283.dat and every
-// check of OK is in every mode's dialog, and a mode without rows of its own shows the plain run's
-// dialog.
+// keep a check box's value in w317.ini and never in w283.dat. Every control of w283.dat, every
+// check of OK and every role is in every mode's dialog, and a mode without rows of its own shows
+// the plain run's dialog.
 TEST(LayoutTable, EachModeShowsItsOwnRows) {
   const std::vector<const TControlDesc*>& plain = ControlsInTabOrder(TSelection::Line);
   for (const TMode& mode : Modes()) {
@@ -114,6 +114,9 @@ TEST(LayoutTable, EachModeShowsItsOwnRows) {
     }
     for (const auto* list : {&StoredControls(), &CheckedControls()}) {
       for (const TControlDesc* c : *list) EXPECT_TRUE(ShownIn(*c, mode.id)) << c->name;
+    }
+    for (const TRole role : {TRole::Ok, TRole::Cancel, TRole::StatusLine, TRole::Preview}) {
+      EXPECT_TRUE(ShownIn(ControlWithRole(role), mode.id)) << static_cast<int>(role);
     }
     if (mode.dialogRows.empty()) {
       EXPECT_EQ(shown, plain);
