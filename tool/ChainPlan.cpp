@@ -271,8 +271,8 @@ class TChainPlanner {
       const int reach = end && overall ? overallRow : 0;
       if (const std::optional<TSegment> line = ExtensionTo(side, chain[k], reach)) {
         planned.extension[k] = run.items.size();
-        run.items.emplace_back(std::in_place_type<TExtensionLine>, *line,
-                               "an extension line of the chain");
+        run.items.emplace_back(std::in_place_type<TExtensionLine>,
+                               TExtensionLine{*line, "an extension line of the chain"});
       }
     }
     const size_t sideIndex = sides_.size();

@@ -80,10 +80,10 @@ TRunPlan PlanPickedArc(const TJGdata& g, const TDimSettings& s) {
 
 void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext) {
   if (ext.drawn) {
-    run.items.emplace_back(std::in_place_type<TExtensionLine>, ext.start,
-                           "the extension line at the start");
-    run.items.emplace_back(std::in_place_type<TExtensionLine>, ext.end,
-                           "the extension line at the end");
+    run.items.emplace_back(std::in_place_type<TExtensionLine>,
+                           TExtensionLine{ext.start, "the extension line at the start"});
+    run.items.emplace_back(std::in_place_type<TExtensionLine>,
+                           TExtensionLine{ext.end, "the extension line at the end"});
   }
   run.items.emplace_back(std::in_place_type<TDimPlan>, plan);
 }
