@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kPictureSize = 800;  // pixels along the picture's longer side
 constexpr double kStrokePixels = 1.5;
-const char* const kMeasuredColour = "#808080";
 const char* const kFonts = "IPAGothic, MS Gothic, sans-serif";
 
 std::string Num(double v) {
@@ -52,11 +51,11 @@ std::string Escape(std::u16string_view text) {
   return out;
 }
 
-std::string Colour(int rgb) {
+std::string Colour(const TRgb& c) {
   static const char* const hex = "0123456789abcdef";
   std::string out = "#";
-  for (int shift : {0, 8, 16}) {  // red + green × 256 + blue × 65536
-    const int v = (rgb >> shift) & 255;
+  for (int v : {c.r, c.g, c.b}) {
+    v = std::clamp(v, 0, 255);
     out += hex[v >> 4];
     out += hex[v & 15];
   }
@@ -139,10 +138,10 @@ std::string PictureSvg(const TPicture& picture) {
   for (const TPicArc& a : picture.arcs) (a.measured ? measured : drawn) += Arc(a);
   for (const TPicPolygon& p : picture.polygons) drawn += Polygon(p);
   for (const TPicCurve& c : picture.curves) drawn += Curve(c);
-  // A point is a dot of twice the stroke width.
+  // A point is the picture's dot; a pixel at 96 dpi is one of the view's pixels.
   for (const TPreviewPoint& p : picture.points) {
     drawn += "<circle class=\"point\" fill=\"currentColor\" cx=\"" + Num(p.x) + "\" cy=\"" +
-             Num(-p.y) + "\" r=\"" + Num(kStrokePixels * pixel) + "\"/>\n";
+             Num(-p.y) + "\" r=\"" + Num(picture.pointDot / 2 * pixel) + "\"/>\n";
   }
   for (const TPicText& t : picture.texts) drawn += Text(t);
 
@@ -151,7 +150,7 @@ std::string PictureSvg(const TPicture& picture) {
                 "<rect x=\"" + Num(vx) + "\" y=\"" + Num(vy) + "\" width=\"" + Num(vw) +
                     "\" height=\"" + Num(vh) + "\" fill=\"white\"/>\n") +
          "<g fill=\"none\" stroke-width=\"" + Num(kStrokePixels * pixel) + "\">\n" +
-         "<g stroke=\"" + kMeasuredColour + "\">\n" + measured + "</g>\n" + "<g stroke=\"" +
-         colour + "\" color=\"" + colour + "\" font-family=\"" + kFonts + "\">\n" + drawn +
-         "</g>\n</g>\n</svg>\n";
+         "<g stroke=\"" + Colour(picture.measuredColour) + "\">\n" + measured + "</g>\n" +
+         "<g stroke=\"" + colour + "\" color=\"" + colour + "\" font-family=\"" + kFonts + "\">\n" +
+         drawn + "</g>\n</g>\n</svg>\n";
 }

@@ -158,7 +158,15 @@ class TChainPlanner {
     }
     if (dimensions_.empty()) return Refused(kZeroLengthMessage);
 
-    for (const TSegment& line : part_.lines) run.measured.push_back(frame_.Out(line));
+    // The picture shows the whole selection in grey, what takes part and what does not.
+    for (const TSegment& line : Drawing()) run.measured.push_back(line);
+    for (int i = 0; i < g_.EntArcN; ++i) {
+      const TJwwEntArc& arc = g_.EntArc[static_cast<size_t>(i)];
+      if (IsCircular(arc)) run.measured.push_back(ArcAtCurrentScale(g_, arc));
+    }
+    for (int i = 0; i < g_.EntCircN; ++i) {
+      run.measured.push_back(CircleAtCurrentScale(g_, g_.EntCirc[static_cast<size_t>(i)]));
+    }
     const int overlaps = LayOutValues(run, Drawing(), s_, d_.S,
                                       [this](const TRunPlan& r, size_t i) { return Moves(r, i); });
     run.notice = Notice(overlaps);
@@ -322,9 +330,9 @@ class TChainPlanner {
   }
 
   // Where a dimension of the chains may go instead: its value lifted clear of its own markers,
-  // staggered, beside an end of its line (the chain's outer end first), then the dimension on a
-  // row further out, centred and then beside its ends, with its extension lines reaching that
-  // row.
+  // slid along its line, staggered, beside an end of its line (the chain's outer end first), then
+  // the dimension on a row further out, centred and then beside its ends, with its extension
+  // lines reaching that row.
   std::vector<TMove> Moves(const TRunPlan& run, size_t item) const {
     std::vector<TMove> moves;
     const auto found = dimensions_.find(item);
@@ -333,6 +341,11 @@ class TChainPlanner {
     const TDimPlan current = std::get<TDimPlan>(run.items[item]);
     const bool firstPastEnd2 = !(c.outer && c.from == 0);
     moves.push_back([this, current] { return TAlternative{Lifted(current, s_, d_), {}}; });
+    for (const long double offset : SlideOffsets(current, d_.S)) {
+      moves.push_back([this, current, offset] {
+        return TAlternative{Slid(current, offset, d_.S), {}};
+      });
+    }
     moves.push_back([this, current] { return TAlternative{Staggered(current, d_), {}}; });
     for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
       moves.push_back([this, current, pastEnd2] {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Colour.h"
 #include "DimSettings.h"
 #include "RunPlan.h"
 #include "View.h"
@@ -23,10 +24,6 @@ enum class TControlKind { Edit, DropDown, RadioGroup, CheckBox, Memo, StatusLine
 
 // Which part of the window a position is relative to.
 enum class TBand { Upper, Bottom };
-
-struct TRgb {
-  int r, g, b;
-};
 
 // A rectangle in pixels at 96 dpi: left, top, width, height.
 struct TRect {

@@ -55,6 +55,15 @@ TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc) {
   return span;
 }
 
+TArcSpan CircleAtCurrentScale(const TJGdata& g, const TJwwEntCircle& circle) {
+  const double R = ScaleFactor(g, circle.att.LGrp);
+  return {{static_cast<double>(static_cast<LD>(circle.cx) * R),
+           static_cast<double>(static_cast<LD>(circle.cy) * R)},
+          static_cast<double>(static_cast<LD>(circle.cr) * R),
+          0,
+          360};
+}
+
 TArcRecord ArcRecordOf(TPoint centre, double r, double start, double sweep, double ka) {
   TArcRecord record;
   record.centre = centre;

@@ -22,6 +22,8 @@ TArcSpan ArcSpanOf(const TJwwEntArc& arc);
 bool IsCircular(const TJwwEntArc& arc);
 // `arc` at the current layer group's scale, as LineAtCurrentScale converts a line.
 TArcSpan ArcAtCurrentScale(const TJGdata& g, const TJwwEntArc& arc);
+// A whole circle at the current layer group's scale, as a span of 360 degrees.
+TArcSpan CircleAtCurrentScale(const TJGdata& g, const TJwwEntCircle& circle);
 // The arc from `start` counter-clockwise over `sweep` degrees as a record of tilt `ka`: ArcSpanOf
 // read backwards, the angles brought into [0, 360).
 TArcRecord ArcRecordOf(TPoint centre, double r, double start, double sweep, double ka);

@@ -1,6 +1,7 @@
 // The picture of a run: what the host will draw from the records a run writes, and what the run
-// measured, as plain primitives. Everything that is painted is computed here; the SVG writer
-// (w317-batch --svg) and the dialogs' preview panes (GDI, FLTK) only paint a picture.
+// measured, as plain primitives. Everything that is painted is computed here, the colours and the
+// size of a point's dot included; the SVG writer (w317-batch --svg) and the dialogs' preview panes
+// (GDI, FLTK) only paint a picture, each in its own unit.
 //
 // General principles:
 // - A picture is built from the records in a writer's output buffer read back as the host reads
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "../exchange/JwwGaibu.h"
+#include "Colour.h"
 #include "RunPlan.h"
 
 struct TPreviewPoint {
@@ -28,7 +30,7 @@ struct TPreviewPoint {
 
 struct TPicLine {
   TPreviewPoint p1, p2;
-  bool measured = false;  // what the run measured, in grey
+  bool measured = false;  // what the run measured, in the picture's measured colour
 };
 
 // Corners in order. A closed polygon is outlined or filled; an open one is a polyline.
@@ -75,9 +77,12 @@ struct TPicture {
   // Why there is nothing to draw (a check of OK refuses, the zero-length message); when set, the
   // picture shows this message and no geometry.
   std::u16string message;
-  // The host's current colour as red + green × 256 + blue × 65536: everything the run writes is
-  // drawn in it, the measured line and arc in grey.
-  int colour = 0;
+  // Everything the run writes is drawn in `colour`, the host's current colour; the lines and arcs
+  // it measured in `measuredColour`, a grey that sets them apart from the dimension.
+  TRgb colour{0, 0, 0};
+  TRgb measuredColour{128, 128, 128};
+  // A point is a dot this many pixels across at 96 dpi, whatever the picture's scale.
+  double pointDot = 3;
   std::vector<TPicLine> lines;
   std::vector<TPicPolygon> polygons;
   std::vector<TPicCurve> curves;

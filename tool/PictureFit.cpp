@@ -21,7 +21,8 @@ class TCover {
   }
   void Add(const TPreviewPoint& p) { Add(p.x, p.y); }
 
-  // An arc covers its two ends and every quarter point of the circle that it passes.
+  // An arc covers its two ends, as the picture carries them, and every quarter point of the
+  // circle that it passes.
   void Add(const TPicArc& a) {
     const double deg = std::numbers::pi / 180;
     if (a.sweep >= 360) {
@@ -32,8 +33,8 @@ class TCover {
     const auto at = [&](double angle) {
       Add(a.centre.x + a.r * std::cos(angle * deg), a.centre.y + a.r * std::sin(angle * deg));
     };
-    at(a.start);
-    at(a.start + a.sweep);
+    Add(a.from);
+    Add(a.to);
     for (double quarter = std::ceil(a.start / 90) * 90; quarter < a.start + a.sweep;
          quarter += 90) {
       at(quarter);

@@ -15,6 +15,11 @@ bool Finite(std::initializer_list<double> values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+// A colour value of the host, red + green × 256 + blue × 65536, in its parts.
+TRgb Decoded(int value) {
+  return {value & 255, (value >> 8) & 255, (value >> 16) & 255};
+}
+
 void AddLine(TPicture& pic, double x1, double y1, double x2, double y2, bool measured) {
   if (Finite({x1, y1, x2, y2})) pic.lines.push_back({{x1, y1}, {x2, y2}, measured});
 }
@@ -143,7 +148,7 @@ TPicture PictureOfRun(const TJGdata& run, const TRunPlan& plan, const std::u16st
     pic.message = message;
     return pic;
   }
-  pic.colour = TJGdata::GetColorDisp(run.CurCol);
+  pic.colour = Decoded(TJGdata::GetColorDisp(run.CurCol));
   for (const TMeasured& m : plan.measured) {
     if (const TSegment* s = std::get_if<TSegment>(&m)) {
       AddLine(pic, s->p1.x, s->p1.y, s->p2.x, s->p2.y, true);

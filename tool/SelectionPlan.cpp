@@ -16,7 +16,8 @@
 // out of the lines' extent, which walks a grid of the lines' cells.
 //
 // Then the layout step frees colliding values. A value that collides is tried, in this order:
-// raised just clear of its own markers; staggered one text line further out; beside the end of its
+// raised just clear of its own markers; slid along its line within its ends; staggered one text
+// line further out; beside the end of its
 // dimension line (D2's, then D1's), the line carried on under it; the dimension on the other side
 // of its line at the same distance (centred, then beside its ends), which frees the edges at a
 // concave corner; the dimension one row further out (centred, then beside its ends).
@@ -263,9 +264,9 @@ class TAllLines {
     return moved;
   }
 
-  // Where a dimension of a line may go instead: its value lifted, staggered or beside its ends;
-  // the dimension on the other side of its line, then one row further out, each centred and then
-  // with its value beside its ends. Its own extension lines go with it.
+  // Where a dimension of a line may go instead: its value lifted, slid along its line, staggered or
+  // beside its ends; the dimension on the other side of its line, then one row further out, each
+  // centred and then with its value beside its ends. Its own extension lines go with it.
   std::vector<TMove> Moves(const TRunPlan& run, size_t item) const {
     std::vector<TMove> moves;
     const auto found = placed_.find(item);
@@ -274,6 +275,11 @@ class TAllLines {
     const bool extended = found->second.second;
     const TDimPlan current = std::get<TDimPlan>(run.items[item]);
     moves.push_back([this, current] { return TAlternative{Lifted(current, s_, d_), {}}; });
+    for (const long double offset : SlideOffsets(current, d_.S)) {
+      moves.push_back([this, current, offset] {
+        return TAlternative{Slid(current, offset, d_.S), {}};
+      });
+    }
     moves.push_back([this, current] { return TAlternative{Staggered(current, d_), {}}; });
     for (const bool pastEnd2 : {true, false}) {
       moves.push_back([this, current, pastEnd2] {

@@ -379,6 +379,27 @@ TDimPlan Lifted(const TDimPlan& d, const TDimSettings& s, const TDrawingDistance
   return moved;
 }
 
+TDimPlan Slid(const TDimPlan& d, LD offset, double S) {
+  TDimPlan moved = d;
+  moved.T = Stored(Vec(d.T) + offset * ValueBox(d, S).along);
+  return moved;
+}
+
+std::vector<LD> SlideOffsets(const TDimPlan& d, double S) {
+  constexpr int kQuarters = 4;
+  const LD length = ValueBox(d, S).length;
+  const LD room = (Length(Vec(d.D2) - Vec(d.D1)) - length) / 2;
+  std::vector<LD> offsets;
+  if (!(room > 0)) return offsets;
+  for (int k = 1; k <= kQuarters && k * length / 4 < room; ++k) {
+    offsets.push_back(k * length / 4);
+    offsets.push_back(-k * length / 4);
+  }
+  offsets.push_back(room);
+  offsets.push_back(-room);
+  return offsets;
+}
+
 long double RowSpacing(double H, const TDrawingDistances& distances) {
   constexpr LD kTextLinesPerRow = 3;
   return kTextLinesPerRow * H * distances.S + 2 * std::fabs(static_cast<LD>(distances.t));

@@ -52,6 +52,11 @@ long double RowSpacing(double H, const TDrawingDistances& distances);
 // The moves every planner offers. The value raised on its side just clear of its own markers
 // (a short dimension's arrowheads reach above the gap under its value).
 TDimPlan Lifted(const TDimPlan& d, const TDimSettings& s, const TDrawingDistances& distances);
+// The value slid along its dimension line by `offset` (drawing units, along its reading
+// direction), and the offsets to try: quarters of its length either way, then as far as it goes,
+// each keeping it within the ends of its line.
+TDimPlan Slid(const TDimPlan& d, long double offset, double S);
+std::vector<long double> SlideOffsets(const TDimPlan& d, double S);
 // The value staggered one text line further from its dimension
 // line, on the side it stands.
 TDimPlan Staggered(const TDimPlan& d, const TDrawingDistances& distances);

@@ -85,6 +85,27 @@ case $CASE in
     same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/arc/JWC_TEMP.TXT"
     same "$WORK/run/w283.dat" "$EXPECTED/arc/w283.dat"
     ;;
+  chain)
+    # A two-room house as the CAD program writes a range selection: the chains on every side.
+    cp -r "$SAMPLES/chain" "$WORK/run"
+    run "$WORK/run" 0 --chain
+    [ -s "$WORK/stderr" ] && fail "unexpected message: $(cat "$WORK/stderr")"
+    same "$WORK/run/JWC_TEMP.TXT" "$EXPECTED/chain/JWC_TEMP.TXT"
+    same "$WORK/run/w283.dat" "$EXPECTED/chain/w283.dat"
+    ;;
+  chain-inside)
+    # Point 2 within the plan's rectangle: the message, the exchange file as it was, the
+    # settings saved.
+    cp -r "$SAMPLES/chain" "$WORK/run"
+    sed -i 's/^hp2 3640 -1200\r$/hp2 3640 1200\r/' "$WORK/run/JWC_TEMP.TXT"
+    grep -q '^hp2 3640 1200' "$WORK/run/JWC_TEMP.TXT" || fail "point 2 was not moved"
+    cp "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    run "$WORK/run" 1 --chain
+    grep -qx '寸法線の位置は図形に外接する四角形の外側に指示して下さい' "$WORK/stderr" ||
+      fail "no message for point 2 within the plan"
+    same "$WORK/run/JWC_TEMP.TXT" "$WORK/host"
+    [ "$(tail -c +4 "$WORK/run/w283.dat" | tr -d '\r' | wc -l)" = 28 ] || fail "no settings saved"
+    ;;
   arc-circle)
     cp -r "$SAMPLES/arc" "$WORK/run"
     sed -i 's/^ci 0 0 6000 60 120 1 0\r$/ci 0 0 6000\r/' "$WORK/run/JWC_TEMP.TXT"

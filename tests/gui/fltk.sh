@@ -434,14 +434,15 @@ chain_folder chain-toggled
 start_dialog "$TMP/chain-toggled" --chain
 keys alt+p
 check "--chain: Alt+P widens the window by the pane" sized 814x406
-check "--chain: the pane shows the chains" pane_painted "$TMP/chain-pane-0.png"
+check "--chain: the pane shows the chains" \
+  pane_shows "$TMP/chain-pane-0.png" shows_chains
 # Back from the preview button past Cancel and OK: 全体寸法, then 左 two stops before it.
 keys shift+Tab shift+Tab shift+Tab space
 check "--chain: Space on 全体寸法 changes the pane" \
-  pane_changes "$TMP/chain-pane-0.png" "$TMP/chain-pane-1.png"
+  pane_shows "$TMP/chain-pane-1.png" other_chains "$TMP/chain-pane-0.png"
 keys shift+Tab shift+Tab space
 check "--chain: Space on 左 changes the pane" \
-  pane_changes "$TMP/chain-pane-1.png" "$TMP/chain-pane-2.png"
+  pane_shows "$TMP/chain-pane-2.png" other_chains "$TMP/chain-pane-1.png"
 keys alt+y
 check "--chain: Alt+Y closes the dialog" ended
 check "--chain: w317.ini remembers the pane, 左 and 全体寸法" \

@@ -403,14 +403,15 @@ toggled=$(chain_folder chain-toggled)
 start "$toggled" -- /c
 keys alt+p
 check "/c: Alt+P widens the window by the pane" sized 814x406
-check "/c: the pane shows the chains" pane_painted "$TMP/chain-pane-0.png"
+check "/c: the pane shows the chains" \
+  pane_shows "$TMP/chain-pane-0.png" shows_chains
 # Back from the preview button past Cancel and OK: 全体寸法, then 左 two stops before it.
 keys shift+Tab shift+Tab shift+Tab space
 check "/c: Space on 全体寸法 changes the pane" \
-  pane_changes "$TMP/chain-pane-0.png" "$TMP/chain-pane-1.png"
+  pane_shows "$TMP/chain-pane-1.png" other_chains "$TMP/chain-pane-0.png"
 keys shift+Tab shift+Tab space
 check "/c: Space on 左 changes the pane" \
-  pane_changes "$TMP/chain-pane-1.png" "$TMP/chain-pane-2.png"
+  pane_shows "$TMP/chain-pane-2.png" other_chains "$TMP/chain-pane-1.png"
 keys alt+y
 check "/c: Alt+Y closes the dialog" ended
 check "/c: w317.ini remembers the pane, 左 and 全体寸法" \

@@ -32,20 +32,10 @@ dialog_shot() {
 # memo_pixels FILE: how many pixels of the information panel's colour stand in its place.
 memo_pixels() { convert "$1" -crop 177x225+312+0 +repage txt:- | grep -ci '#BBEBF4'; }
 
-# pane_painted FILE: until the pane's white sheet holds a picture and holds still (5 s at most).
-pane_painted() {
-  for _ in $(seq 50); do
-    pane_shot "$1"
-    if [[ $(convert "$1" -format '%[hex:p{10,10}]' info:) == FFFFFF ]] &&
-      ! blank "$1" 8 8 304 349; then
-      sleep 0.2
-      pane_shot "$1.settled.png"
-      same_pixels "$1" "$1.settled.png" && return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+# shows_chains FILE: the pane has painted something on its white sheet (for pane_shows).
+shows_chains() { painted "$1" && ! blank "$1" 8 8 304 349; }
+# other_chains FROM FILE: FILE shows something, and not FROM's pixels (for pane_shows).
+other_chains() { differs "$1" "$2" && shows_chains "$2"; }
 
 # shows_check_boxes FILE: no pixel of the information panel's colour in its place, and the chain
 # mode's check boxes in theirs (320, 8, 164 × 65).

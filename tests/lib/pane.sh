@@ -23,17 +23,22 @@ pane_shot() {
 }
 
 same_pixels() { [[ $(compare -metric AE "$1" "$2" null: 2>&1) == 0 ]]; }
+# differs FROM FILE: FILE's pixels are not FROM's.
+differs() { ! same_pixels "$1" "$2"; }
 
-# pane_changes FROM TO: until the pane's pixels differ from FROM's and then hold still for a
-# fifth of a second (5 s at most), kept in TO. The screen may show a repaint in pieces.
-pane_changes() {
-  local settled=$2.settled.png
-  for _ in $(seq 50); do
-    pane_shot "$2"
-    if ! same_pixels "$1" "$2"; then
+# pane_shows FILE TEST...: until the pane's pixels pass `TEST... FILE` and hold still for a fifth
+# of a second (about 20 s at most), kept in FILE. Every check of the pane's pixels waits so for
+# what it judges: until the pane has painted, the screen shows whatever lay there before, and it
+# may show a repaint in pieces.
+pane_shows() {
+  local file=$1 still=$1.still.png
+  shift
+  for _ in $(seq 100); do
+    pane_shot "$file"
+    if "$@" "$file"; then
       sleep 0.2
-      pane_shot "$settled"
-      same_pixels "$2" "$settled" && return 0
+      pane_shot "$still"
+      same_pixels "$file" "$still" && return 0
     fi
     sleep 0.1
   done
@@ -43,14 +48,28 @@ pane_changes() {
 # blank FILE LEFT TOP WIDTH HEIGHT: that part of the pane holds one colour only.
 blank() { [[ $(convert "$1" -crop "$4x$5+$2+$3" +repage -format %k info:) == 1 ]]; }
 
-# shows_picture FILE: something stands in the top and in the bottom 120 rows of the picture, as
-# every part of a dimension of the demo drawing does.
-shows_picture() { ! blank "$1" 8 8 304 120 && ! blank "$1" 8 237 304 120; }
+# white FILE LEFT TOP: the 4 × 4 pixels of the pane there are white.
+white() {
+  [[ $(convert "$1" -crop "4x4+$2+$3" +repage -format '%k %[hex:p{0,0}]' info:) == "1 FFFFFF" ]]
+}
 
-# shows_message FILE: a message stands in the middle of the picture and nothing else does: its
-# top and bottom 120 rows are blank, its middle is not. A dimension of the demo drawing reaches
-# both.
-shows_message() { blank "$1" 8 8 304 120 && blank "$1" 8 237 304 120 && ! blank "$1" 8 152 304 60; }
+# painted FILE: the corners of the picture show the white sheet that only the pane's paint puts
+# there, whatever it shows on it.
+painted() { white "$1" 8 8 && white "$1" 308 353; }
+
+# shows_picture FILE: the pane has painted, and something stands in the top and in the bottom
+# 120 rows of the picture, as every part of a dimension of the demo drawing does.
+shows_picture() { painted "$1" && ! blank "$1" 8 8 304 120 && ! blank "$1" 8 237 304 120; }
+
+# shows_message FILE: the pane has painted a message in the middle of the picture and nothing
+# else: its top and bottom 120 rows are blank, its middle is not. A dimension of the demo drawing
+# reaches both.
+shows_message() {
+  painted "$1" && blank "$1" 8 8 304 120 && blank "$1" 8 237 304 120 && ! blank "$1" 8 152 304 60
+}
+
+# another_picture FROM FILE: FILE shows a picture, and not FROM's pixels.
+another_picture() { differs "$1" "$2" && shows_picture "$2"; }
 
 # check_pane_follows DIR RESTORE...: the pane has just opened on the demo drawing, the focus on the
 # preview button. Typing into the prefix changes the pane; Edit1 at 0, which OK would refuse, shows
@@ -60,21 +79,22 @@ shows_message() { blank "$1" 8 8 304 120 && blank "$1" 8 237 304 120 && ! blank 
 check_pane_follows() {
   local dir=$1
   shift
-  pane_shot "$dir/pane-0.png"
-  check "the pane shows the dimension" shows_picture "$dir/pane-0.png"
+  check "the pane shows the dimension" pane_shows "$dir/pane-0.png" shows_picture
   # Tab wraps from the preview button to the first list; the prefix is the fifth stop.
   keys Tab Tab Tab Tab Tab x
-  check "typing into a field changes the pane's pixels" pane_changes "$dir/pane-0.png" \
-    "$dir/pane-1.png"
+  check "typing into a field changes the pane's pixels" \
+    pane_shows "$dir/pane-1.png" another_picture "$dir/pane-0.png"
   # Back to Edit1, whose text the 0 replaces.
   keys shift+Tab 0
-  check "a refusing setting changes the pane" pane_changes "$dir/pane-1.png" "$dir/pane-2.png"
+  check "a refusing setting changes the pane" pane_shows "$dir/pane-2.png" differs "$dir/pane-1.png"
   check "the pane shows the refusal's message in place of the picture" \
-    shows_message "$dir/pane-2.png"
+    pane_shows "$dir/pane-2.png" shows_message
   check "a refusing setting opens no message box" one_window
   keys "$@"
-  check "set right again, the picture comes back" pane_changes "$dir/pane-2.png" "$dir/pane-3.png"
-  check "the picture is the one before the refusal" same_pixels "$dir/pane-1.png" "$dir/pane-3.png"
+  check "set right again, the picture comes back" \
+    pane_shows "$dir/pane-3.png" another_picture "$dir/pane-2.png"
+  check "the picture is the one before the refusal" \
+    pane_shows "$dir/pane-3.png" same_pixels "$dir/pane-1.png"
   keys alt+p
   check "Alt+P again narrows the window" sized 494x406
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 #include "tool/Harness.h"
 #include "tool/HostFile.h"
@@ -134,7 +135,7 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       continue;
     }
     // Drawn in the host's current colour 1, (0, 192, 192).
-    EXPECT_EQ(p.colour, 192 * 256 + 192 * 65536);
+    EXPECT_EQ(p.colour, (TRgb{0, 192, 192}));
     ASSERT_EQ(p.texts.size(), 1u);
     const TPicText& t = p.texts[0];
     EXPECT_NEAR(t.at.x, c.text.x, 1e-6);
@@ -154,6 +155,20 @@ TEST(PictureModel, TheRunsAndThePrimitivesTheyGive) {
       EXPECT_NEAR(t.glyphs[i].at.x, c.text.x + along * std::cos(a), 1e-6) << i;
       EXPECT_NEAR(t.glyphs[i].at.y, c.text.y + along * std::sin(a), 1e-6) << i;
     }
+  }
+}
+
+// The host's current colour reaches the picture in its parts, red, green and blue.
+TEST(PictureModel, TheHostsColourInItsParts) {
+  struct Case {
+    int col;
+    TRgb rgb;
+  };
+  for (const Case& c : {Case{8, {255, 0, 128}}, Case{110, {192, 128, 64}}, Case{0, {0, 0, 0}}}) {
+    TJGdata run;
+    run.CurCol = c.col;
+    const TRgb rgb = PictureOfRun(run, TRunPlan()).colour;
+    EXPECT_EQ(rgb, c.rgb) << c.col << ": " << rgb.r << " " << rgb.g << " " << rgb.b;
   }
 }
 
@@ -226,9 +241,14 @@ TEST(PictureModel, ExtentCoversWhatIsDrawn) {
     TPicBox box;
   };
   const double h = 10 * std::sqrt(0.5);
+  // An arc carries its ends, as the picture of a run builds them.
   auto arc = [](double start, double sweep) {
+    const auto at = [](double degrees) {
+      const double a = degrees * std::numbers::pi / 180;
+      return TPreviewPoint{10 * std::cos(a), 10 * std::sin(a)};
+    };
     TPicture p;
-    p.arcs.push_back({{0, 0}, 10, start, sweep, false, false, {}, {}});
+    p.arcs.push_back({{0, 0}, 10, start, sweep, false, false, at(start), at(start + sweep)});
     return p;
   };
   TPicture text;

@@ -144,7 +144,7 @@ TEST(PreviewPicture, RecordsAreReadWithTheHostsScalesAndTextTypes) {
 
 TEST(PreviewPicture, TheViewFitsTheDrawingWithAMargin) {
   TestRun run;
-  run.output = {u"0 0 1000 0", u"0 0 0 500"};
+  run.output = {u"0 0 1000 0", u"0 0 0 500", u"pt 500 250"};
   const std::string svg = PreviewOf(run);
   const std::vector<SvgElement> root = SvgElements(svg, "svg");
   ASSERT_EQ(root.size(), 1u);
@@ -153,6 +153,10 @@ TEST(PreviewPicture, TheViewFitsTheDrawingWithAMargin) {
   // The longer side is 800 pixels.
   EXPECT_EQ(SvgNumber(root[0], "width"), 800);
   EXPECT_EQ(SvgNumber(root[0], "height"), std::round(800 * 660 / 1160.0));
+  // A point's dot is 3 of those pixels across, whatever the drawing's size.
+  const std::vector<SvgElement> dots = SvgElements(svg, "circle");
+  ASSERT_EQ(dots.size(), 1u);
+  EXPECT_NEAR(SvgNumber(dots[0], "r"), 1.5 * 1160 / 800, kTol);
 }
 
 }  // namespace

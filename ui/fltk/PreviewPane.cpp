@@ -14,13 +14,6 @@ Fl_Color Rgb(const TRgb& c) {
   return fl_rgb_color(static_cast<uchar>(c.r), static_cast<uchar>(c.g), static_cast<uchar>(c.b));
 }
 
-// A colour value red + green × 256 + blue × 65536.
-Fl_Color RgbValue(int rgb) {
-  return Rgb({rgb & 255, (rgb >> 8) & 255, (rgb >> 16) & 255});
-}
-
-const TRgb kMeasuredGrey{128, 128, 128};
-
 void Vertices(const std::vector<TPreviewPoint>& points) {
   for (const TPreviewPoint& p : points) fl_vertex(p.x, p.y);
 }
@@ -81,7 +74,7 @@ void TPreviewPane::DrawPicture(int left, int top, int width, int height) const {
   fl_translate(left, top);
   fl_line_style(FL_SOLID, 1);
   for (const bool measured : {true, false}) {
-    fl_color(measured ? Rgb(kMeasuredGrey) : RgbValue(p.colour));
+    fl_color(Rgb(measured ? p.measuredColour : p.colour));
     for (const TPicLine& l : p.lines) {
       if (l.measured != measured) continue;
       fl_begin_line();
@@ -119,9 +112,10 @@ void TPreviewPane::DrawPicture(int left, int top, int width, int height) const {
              c.points[2].y, c.points[3].x, c.points[3].y);
     fl_end_line();
   }
+  // The picture's dot: the dialog's pixels are those at 96 dpi.
   for (const TPreviewPoint& pt : p.points) {
     fl_begin_polygon();
-    fl_circle(pt.x, pt.y, 1.5);
+    fl_circle(pt.x, pt.y, p.pointDot / 2);
     fl_end_polygon();
   }
   fl_pop_matrix();

@@ -12,15 +12,11 @@ namespace {
 
 constexpr wchar_t kPaneClass[] = L"w317preview";
 constexpr UINT_PTR kPreviewTimer = 1;
-const TRgb kMeasuredGrey{128, 128, 128};
+// The line around the picture area.
+const TRgb kFrameGrey{128, 128, 128};
 
 COLORREF ColourOf(const TRgb& c) {
   return RGB(c.r, c.g, c.b);
-}
-
-// A colour value red + green × 256 + blue × 65536, the layout of a COLORREF.
-COLORREF ColourValue(int rgb) {
-  return static_cast<COLORREF>(rgb) & 0xFFFFFF;
 }
 
 POINT Pixel(const TPreviewPoint& p, const RECT& area) {
@@ -193,7 +189,7 @@ void Win32View::PaintPane() {
   DeleteObject(clip);
   RECT frame = picture;
   InflateRect(&frame, 1, 1);
-  HBRUSH grey = CreateSolidBrush(ColourOf(kMeasuredGrey));
+  HBRUSH grey = CreateSolidBrush(ColourOf(kFrameGrey));
   FrameRect(memory, &frame, grey);
   DeleteObject(grey);
 
@@ -215,10 +211,10 @@ void Win32View::PaintPane() {
 
 void Win32View::DrawPicture(HDC dc, const RECT& area) {
   const TPicture p = Fitted(picture_, area.right - area.left, area.bottom - area.top);
-  const COLORREF drawn = ColourValue(p.colour);
+  const COLORREF drawn = ColourOf(p.colour);
   for (const bool measured : {true, false}) {
     for (const bool fill : {false, true}) {
-      TInk ink(dc, measured ? ColourOf(kMeasuredGrey) : drawn, fill);
+      TInk ink(dc, measured ? ColourOf(p.measuredColour) : drawn, fill);
       for (const TPicLine& l : p.lines) {
         if (l.measured != measured || fill) continue;
         const POINT a = Pixel(l.p1, area), b = Pixel(l.p2, area);
@@ -249,8 +245,8 @@ void Win32View::DrawPicture(HDC dc, const RECT& area) {
       const std::vector<POINT> corners = Pixels(g.points, area);
       Polygon(dc, corners.data(), static_cast<int>(corners.size()));
     }
-    // A point is a dot of three pixels across at 96 dpi.
-    const int dot = std::max(1, Scale(3) / 2);
+    // The picture's dot at the window's dpi, an odd number of pixels across about the point.
+    const int dot = std::max(1, Scale(static_cast<int>(std::lround(p.pointDot))) / 2);
     for (const TPreviewPoint& pt : p.points) {
       if (!fill) continue;
       const POINT c = Pixel(pt, area);
