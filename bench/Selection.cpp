@@ -59,8 +59,8 @@ TDimSettings Settings() {
   struct TQuietView : TMemoryView {
     void ShowMessage(const std::u16string&, TMessageKind) override {}
   } view;
-  ApplyDesignDefaults(view);
-  TDimSettings s = ReadDimSettings(view);
+  ApplyDesignDefaults(view, TSelection::AllLines);
+  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
   s.TextType = 1;
   return s;
 }

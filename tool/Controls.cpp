@@ -1,11 +1,13 @@
-// What the rest of the program derives from the layout table: lookups, the tab order, radio
-// button places, the design defaults, reading TDimSettings, and the controls of the settings
-// file and of the checks of OK in their order.
+// What the rest of the program derives from the layout table: lookups, the controls each mode's
+// dialog shows in tab order, radio button places, the design defaults, reading TDimSettings, and
+// the controls of the settings files and of the checks of OK in their order.
 #include <algorithm>
 #include <climits>
+#include <map>
 
 #include "../helpers/MyFunc.h"
 #include "Layout.h"
+#include "Modes.h"
 
 namespace {
 
@@ -22,6 +24,18 @@ std::vector<const TControlDesc*> Rows(Keep keep, Key key) {
   return rows;
 }
 
+bool Names(const TMode& mode, TControlId id) {
+  return std::ranges::find(mode.dialogRows, id) != mode.dialogRows.end();
+}
+
+// The rows share pixels of the window.
+bool Overlap(const TControlDesc& a, const TControlDesc& b) {
+  const TRect& r = a.rect;
+  const TRect& s = b.rect;
+  return a.band == b.band && r.left < s.left + s.width && s.left < r.left + r.width &&
+         r.top < s.top + s.height && s.top < r.top + r.height;
+}
+
 }  // namespace
 
 const TControlDesc& ControlOf(TControlId id) {
@@ -29,11 +43,29 @@ const TControlDesc& ControlOf(TControlId id) {
   return *std::find_if(v.begin(), v.end(), [id](const TControlDesc& c) { return c.id == id; });
 }
 
-const std::vector<const TControlDesc*>& ControlsInTabOrder() {
-  static const std::vector<const TControlDesc*> rows =
-      Rows([](const TControlDesc&) { return true; },
-           [](const TControlDesc& c) { return c.tabOrder < 0 ? INT_MAX : c.tabOrder; });
-  return rows;
+bool ShownIn(const TControlDesc& control, TSelection mode) {
+  const TMode& own = ModeOf(mode);
+  if (Names(own, control.id)) return true;
+  for (const TMode& other : Modes()) {
+    if (Names(other, control.id)) return false;
+  }
+  return std::ranges::none_of(
+      own.dialogRows, [&control](TControlId id) { return Overlap(ControlOf(id), control); });
+}
+
+const std::vector<const TControlDesc*>& ControlsInTabOrder(TSelection mode) {
+  // Built once for every mode: the preview reads the settings on every keystroke.
+  static const std::map<TSelection, std::vector<const TControlDesc*>> kByMode = [] {
+    std::map<TSelection, std::vector<const TControlDesc*>> byMode;
+    for (const TMode& m : Modes()) {
+      byMode[m.id] =
+          Rows([&m](const TControlDesc& c) { return ShownIn(c, m.id); },
+               [](const TControlDesc& c) { return c.tabOrder < 0 ? INT_MAX : c.tabOrder; });
+    }
+    return byMode;
+  }();
+  // ModeOf answers every enumerator with a row of the table.
+  return kByMode.find(ModeOf(mode).id)->second;
 }
 
 TRect RadioItemRect(const TControlDesc& group, size_t item) {
@@ -47,8 +79,9 @@ TRect RadioItemRect(const TControlDesc& group, size_t item) {
           group.rect.top + group.rect.height - kBottom - top};
 }
 
-void ApplyDesignDefaults(TView& view) {
-  for (const TControlDesc& c : ControlLayout()) {
+void ApplyDesignDefaults(TView& view, TSelection mode) {
+  for (const TControlDesc* control : ControlsInTabOrder(mode)) {
+    const TControlDesc& c = *control;
     switch (c.kind) {
       case TControlKind::Edit:
         view.SetText(c.id, c.defaultText);
@@ -66,14 +99,14 @@ void ApplyDesignDefaults(TView& view) {
   }
 }
 
-TDimSettings ReadDimSettings(TView& view) {
+TDimSettings ReadDimSettings(TView& view, TSelection mode) {
   TDimSettings s;
-  for (const TControlDesc& c : ControlLayout()) {
-    const TFieldDesc& f = c.field;
-    if (f.index) s.*f.index = view.GetIndex(c.id);
-    if (f.number) s.*f.number = TextToFloat(view.GetText(c.id));
-    if (f.text) s.*f.text = view.GetText(c.id);
-    if (f.flag) s.*f.flag = view.GetChecked(c.id);
+  for (const TControlDesc* c : ControlsInTabOrder(mode)) {
+    const TFieldDesc& f = c->field;
+    if (f.index) s.*f.index = view.GetIndex(c->id);
+    if (f.number) s.*f.number = TextToFloat(view.GetText(c->id));
+    if (f.text) s.*f.text = view.GetText(c->id);
+    if (f.flag) s.*f.flag = view.GetChecked(c->id);
   }
   return s;
 }
@@ -82,6 +115,12 @@ const std::vector<const TControlDesc*>& StoredControls() {
   static const std::vector<const TControlDesc*> rows =
       Rows([](const TControlDesc& c) { return c.datLine >= 0; },
            [](const TControlDesc& c) { return c.datLine; });
+  return rows;
+}
+
+std::vector<const TControlDesc*> ToolFileControls(TSelection mode) {
+  std::vector<const TControlDesc*> rows = ControlsInTabOrder(mode);
+  std::erase_if(rows, [](const TControlDesc* c) { return !c->toolFile; });
   return rows;
 }
 

@@ -5,11 +5,10 @@
 #include <iterator>
 
 #include "../helpers/platform/Platform.h"
+#include "StoredValue.h"
 #include "Unit1.h"
 
 namespace {
-
-using Id = TControlId;
 
 // Lines 0 and 1 hold the position, 2 to 21 the controls the layout table stores there, and 22
 // to 27 the context of the run, named here.
@@ -17,46 +16,6 @@ constexpr size_t kFileLines = 28;
 constexpr size_t kFirstContextLine = 22;
 const char* const kContextNames[] = {"CurLGrp",       "LGrpScale[CurLGrp]", "Jikukaku",
                                      "EntLine[0].x1", "EntLine[0].x2",      "IPoints[2].x"};
-
-int ItemCount(Id id) {
-  // The text-type items are built at start-up; every other list has its items in the layout.
-  return id == Id::ComboBox3 ? kTextTypeItemCount : static_cast<int>(ControlOf(id).items.size());
-}
-
-// A stored index: negative means the first item; past the last item a drop-down list is left
-// without a selection (OK then reports it) and a radio group takes its last choice.
-void RestoreIndex(TView& view, Id id, const std::u16string& line) {
-  int index = TextToInt(line);
-  if (index < 0) index = 0;
-  const int count = ItemCount(id);
-  if (index >= count) index = ControlOf(id).kind == TControlKind::RadioGroup ? count - 1 : -1;
-  view.SetIndex(id, index);
-}
-
-void RestoreControl(TView& view, Id id, const std::u16string& line) {
-  switch (ControlOf(id).kind) {
-    case TControlKind::Edit:
-      view.SetText(id, line);  // as typed, even beyond the typing limit
-      break;
-    case TControlKind::CheckBox:
-      view.SetChecked(id, TextToInt(line) != 0);
-      break;
-    default:
-      RestoreIndex(view, id, line);
-      break;
-  }
-}
-
-std::u16string StoredControl(TView& view, Id id) {
-  switch (ControlOf(id).kind) {
-    case TControlKind::Edit:
-      return view.GetText(id);
-    case TControlKind::CheckBox:
-      return BoolToText(view.GetChecked(id));
-    default:
-      return IntToText(view.GetIndex(id));
-  }
-}
 
 }  // namespace
 
@@ -73,7 +32,7 @@ void TForm1::OpenDatFile() {
   for (const TControlDesc* c : StoredControls()) {
     const size_t line = static_cast<size_t>(c->datLine);
     if (line >= lines.size()) break;
-    RestoreControl(view_, c->id, lines[line]);
+    RestoreValue(view_, c->id, lines[line]);
   }
 }
 
@@ -82,7 +41,7 @@ std::vector<std::u16string> TForm1::SettingsLines() {
   lines[0] = IntToText(Fmx);
   lines[1] = IntToText(Fmy);
   for (const TControlDesc* c : StoredControls()) {
-    lines[static_cast<size_t>(c->datLine)] = StoredControl(view_, c->id);
+    lines[static_cast<size_t>(c->datLine)] = StoredValue(view_, c->id);
   }
   // Without a line entity there is no measured line to record.
   const bool hasLine = JG->EntLineN > 0;

@@ -7,9 +7,10 @@
 
 std::u16string AppFolder;
 
-TForm1::TForm1(TView& view, std::u16string folder) : view_(view), folder_(std::move(folder)) {
+TForm1::TForm1(TView& view, std::u16string folder, TSelection selection)
+    : Selection(selection), view_(view), folder_(std::move(folder)) {
   // The form is created with its controls at their design defaults.
-  ApplyDesignDefaults(view_);
+  ApplyDesignDefaults(view_, Selection);
 }
 
 TForm1::~TForm1() = default;
@@ -127,5 +128,5 @@ void TForm1::FillTextTypeList() {
 }
 
 TDimSettings TForm1::ReadSettings() {
-  return ReadDimSettings(view_);
+  return ReadDimSettings(view_, Selection);
 }

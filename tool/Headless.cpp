@@ -1,8 +1,7 @@
 #include "Headless.h"
 
 THeadlessRun RunHeadless(TView& view, const std::u16string& folder, TSelection selection) {
-  TForm1 form(view, folder);
-  form.Selection = selection;
+  TForm1 form(view, folder, selection);
   form.KeepJG = true;
   form.Start(true);
   // A refusal leaves the dialog open: without a window, the run ends as Cancel would.

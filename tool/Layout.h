@@ -5,6 +5,11 @@
 // defaults, the radio buttons' places, reading TDimSettings, the settings file's line map and the
 // checks of OK. The front ends render the rows and repeat none of it; adding a setting is one row
 // and its field.
+//
+// Most rows belong to the dialog of every mode. A mode may name rows of its own in the table of
+// modes (TMode::dialogRows, tool/Modes.h): only its dialog shows them, and it does not show what
+// they cover. Its settings that the sibling tool knows nothing of are kept in w317.ini, never in
+// the shared w283.dat.
 #pragma once
 
 #include <string>
@@ -12,6 +17,7 @@
 
 #include "Colour.h"
 #include "DimSettings.h"
+#include "RunPlan.h"
 #include "View.h"
 
 enum class TControlKind { Edit, DropDown, RadioGroup, CheckBox, Memo, StatusLine, Button };
@@ -93,6 +99,8 @@ struct TControlDesc {
   bool imeOff = false;  // the input method editor is switched off
   TFieldDesc field = {};
   int datLine = -1;  // line of the settings file, -1: not stored
+  // Kept in the tool's own settings file w317.ini as "name=value", named by its field.
+  bool toolFile = false;
   TCheckDesc check = {};
 };
 
@@ -116,18 +124,25 @@ const std::vector<TControlDesc>& ControlLayout();
 
 // The row of a control.
 const TControlDesc& ControlOf(TControlId id);
-// The tab stops in their order, then the controls outside it.
-const std::vector<const TControlDesc*>& ControlsInTabOrder();
+// The dialog of `mode` shows the control: it is one of the mode's own rows, or it is no mode's own
+// row and none of the mode's own rows covers it.
+bool ShownIn(const TControlDesc& control, TSelection mode);
+// The controls the dialog of `mode` shows: the tab stops in their order, then the controls
+// outside it. The front ends create these and no others.
+const std::vector<const TControlDesc*>& ControlsInTabOrder(TSelection mode);
 // Item `item` of a radio group within the window (96 dpi): the buttons share one row under the
 // title, in as many columns as there are items, inset from the frame.
 TRect RadioItemRect(const TControlDesc& group, size_t item);
-// Sets every control that gives a value to its design default.
-void ApplyDesignDefaults(TView& view);
-// The control state as the generator reads it.
-TDimSettings ReadDimSettings(TView& view);
-// The controls stored in the settings file, in line order.
+// Sets every control of the dialog of `mode` that gives a value to its design default.
+void ApplyDesignDefaults(TView& view, TSelection mode);
+// The control state of the dialog of `mode` as the generator reads it; a field that no control of
+// that dialog feeds keeps its value of TDimSettings.
+TDimSettings ReadDimSettings(TView& view, TSelection mode);
+// The controls stored in the settings file, in line order. Every mode's dialog shows them.
 const std::vector<const TControlDesc*>& StoredControls();
-// The controls checked on OK, in the order of the checks.
+// The controls of the dialog of `mode` kept in w317.ini, in tab order.
+std::vector<const TControlDesc*> ToolFileControls(TSelection mode);
+// The controls checked on OK, in the order of the checks. Every mode's dialog shows them.
 const std::vector<const TControlDesc*>& CheckedControls();
 // The check of `control` refuses the view's state.
 bool Refuses(const TControlDesc& control, TView& view);

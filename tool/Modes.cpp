@@ -67,7 +67,10 @@ const std::vector<TMode>& Modes() {
          {u"#h1", u"#hc寸法を記入する図形を範囲選択して下さい",
           u"#2１段目の寸法線の位置を指示して下さい (L)free (R)Read"},
          u"/c"}},
-       PlanChains},
+       PlanChains,
+       // Which sides are drawn (上, 下, 左, 右) and whether the overall row is (全体寸法).
+       {TControlId::CheckBox5, TControlId::CheckBox6, TControlId::CheckBox7, TControlId::CheckBox8,
+        TControlId::CheckBox9}},
   };
   return kModes;
 }

@@ -4,7 +4,8 @@
 // package (w317-batch --launchers, which scripts/package writes into the zip), the planner that
 // PlanRun calls, and the tests that run every mode.
 //
-// Adding a mode is one row here (Modes.cpp), its enumerator in TSelection and its planner.
+// Adding a mode is one row here (Modes.cpp), its enumerator in TSelection and its planner; a
+// mode that asks for settings of its own also names its rows of the layout table (tool/Layout.cpp).
 //
 // The quick start ("/q", "--quick") is no mode: it combines with every mode, and a launcher of a
 // mode may pass it.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "RunPlan.h"
+#include "View.h"
 
 // A launcher batch file of the package: the host reads its directives, asks the user for what
 // they declare, writes the exchange file and starts w317.exe with the arguments.
@@ -42,6 +44,10 @@ struct TMode {
   std::u16string_view usage;
   std::vector<TLauncher> launchers;
   TPlanner planner;
+  // The rows of the layout table that only this mode's dialog shows. They stand where the
+  // dialog of every other mode has room for them, and what they cover there is not shown in this
+  // mode (tool/Controls.cpp).
+  std::vector<TControlId> dialogRows = {};
 };
 
 // Every mode in table order, the order the messages name them in and the usage lists them in;

@@ -42,8 +42,10 @@ double SteadyMilliseconds();
 class TForm1 {
  public:
   // `folder` replaces the program folder as AppFolder when not empty (the headless run's
-  // --folder, tests).
-  explicit TForm1(TView& view, std::u16string folder = std::u16string());
+  // --folder, tests). `selection` is what the run dimensions: its mode decides which controls
+  // the dialog has (tool/Layout.h), so the view holds those of that mode.
+  explicit TForm1(TView& view, std::u16string folder = std::u16string(),
+                  TSelection selection = TSelection::Line);
   ~TForm1();
 
   // Starts the run: the start-up steps, then the window. With `quick`, restored settings that pass
@@ -79,12 +81,13 @@ class TForm1 {
   // The control whose check of OK refuses first, or null when all pass.
   const TControlDesc* FirstRefusingCheck();
 
-  // What the run dimensions; set before Start.
-  TSelection Selection = TSelection::Line;
+  // What the run dimensions.
+  const TSelection Selection;
 
   std::unique_ptr<TJGdata> JG;
   std::u16string DatFile;
-  // The tool's own settings file, w317.ini beside the program: whether the preview pane is open.
+  // The tool's own settings file, w317.ini beside the program: whether the preview pane is open,
+  // and the settings of the mode's own rows.
   std::u16string ToolFile;
   bool OKflag = false;
   int Fmx = 50, Fmy = 50;
@@ -129,9 +132,12 @@ class TForm1 {
   void StopPreviewTimer();
 
   // The tool's own settings file (ToolFile.cpp): read by FormShow, written after OK when the
-  // pane's state has changed.
+  // pane's state or a control it keeps has changed.
   void OpenToolFile();
   void SaveToolFile();
+  // The lines of w317.ini with the pane's state and the controls it keeps as they are now; empty
+  // when none of them changed since FormShow.
+  std::vector<std::u16string> ChangedToolLines();
 
   TView& view_;
   std::u16string folder_;
@@ -144,6 +150,8 @@ class TForm1 {
   bool paneOpen_ = false;
   // As w317.ini had it when the dialog was shown.
   bool paneOpenAtStart_ = false;
+  // What the controls kept in w317.ini held when the dialog was shown, as their lines store them.
+  std::vector<std::u16string> toolValuesAtStart_;
   // The lines w317.ini held, kept when it is written again.
   std::vector<std::u16string> toolLines_;
   // The preview's own exchange object, read when the pane first opens: the preview plans and

@@ -32,6 +32,12 @@ enum class TControlId {
   CheckBox2,
   CheckBox3,
   CheckBox4,
+  // The chain mode's own rows (TMode::dialogRows): the sides 上, 下, 左, 右 and 全体寸法.
+  CheckBox5,
+  CheckBox6,
+  CheckBox7,
+  CheckBox8,
+  CheckBox9,
   Memo1,
   LabelM,
   Button1,

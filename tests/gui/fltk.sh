@@ -385,4 +385,75 @@ check "the next dialog opens with the pane" test "$(size)" = 814x406
 keys Escape
 ended
 
+
+# --- The chain mode (--chain): its own check boxes in place of the information panel ---
+. "$ROOT/tests/lib/chain.sh"
+# chain_folder NAME [INI_LINE]: a work folder with the plan, the restored settings with the
+# dialog at 100, 100 (wholly on the screen, with the pane too), and a w317.ini holding INI_LINE;
+# a copy NAME.orig keeps what it held before the run.
+chain_folder() {
+  local dir=$TMP/$1
+  mkdir -p "$dir"
+  cp "$W317" "$dir/"
+  chain_plan >"$dir/JWC_TEMP.TXT"
+  { printf '\xef\xbb\xbf%s\r\n%s\r\n' 100 100 && tail -n +3 "$SETTINGS"; } >"$dir/w283.dat"
+  [ -n "${2:-}" ] && printf '\xef\xbb\xbf%s\r\n' "$2" >"$dir/w317.ini"
+  cp -a "$dir" "$dir.orig"
+}
+lines_of() { wc -l <"$1"; }
+
+# The plain run's dialog on the same plan shows the information panel.
+chain_folder chain-plain
+start_dialog "$TMP/chain-plain"
+check "the plain run's dialog is photographed" dialog_shot "$TMP/chain-plain.png"
+check "the plain run's dialog shows the information panel" \
+  test "$(memo_pixels "$TMP/chain-plain.png")" -gt 1000
+keys Escape
+ended
+
+# Restored from w317.ini without the top side; Enter writes what w317-batch --chain writes there.
+chain_folder chain-restored ChainTop=0
+start_dialog "$TMP/chain-restored" --chain
+check "--chain: the dialog is photographed" dialog_shot "$TMP/chain-restored.png"
+check "--chain: the check boxes stand in place of the information panel" \
+  shows_check_boxes "$TMP/chain-restored.png"
+keys Return
+check "--chain: Enter closes the dialog" ended
+batch chain-restored --chain
+check "--chain: Enter writes both files as w317-batch --chain with the same w317.ini" \
+  same_files "$TMP/chain-restored" "$TMP/chain-restored.batch"
+check "--chain: an unchanged dialog leaves w317.ini as it was" \
+  cmp -s "$TMP/chain-restored/w317.ini" "$TMP/chain-restored.orig/w317.ini"
+batch chain-plain --chain
+check "--chain: without the top side there are fewer records than with every side" \
+  test "$(lines_of "$TMP/chain-restored/JWC_TEMP.TXT")" -lt \
+  "$(lines_of "$TMP/chain-plain.batch/JWC_TEMP.TXT")"
+
+# The pane follows the check boxes toggled with the keyboard; OK remembers them in w317.ini.
+chain_folder chain-toggled
+start_dialog "$TMP/chain-toggled" --chain
+keys alt+p
+check "--chain: Alt+P widens the window by the pane" sized 814x406
+check "--chain: the pane shows the chains" \
+  pane_shows "$TMP/chain-pane-0.png" shows_chains
+# Back from the preview button past Cancel and OK: 全体寸法, then 左 two stops before it.
+keys shift+Tab shift+Tab shift+Tab space
+check "--chain: Space on 全体寸法 changes the pane" \
+  pane_shows "$TMP/chain-pane-1.png" other_chains "$TMP/chain-pane-0.png"
+keys shift+Tab shift+Tab space
+check "--chain: Space on 左 changes the pane" \
+  pane_shows "$TMP/chain-pane-2.png" other_chains "$TMP/chain-pane-1.png"
+keys alt+y
+check "--chain: Alt+Y closes the dialog" ended
+check "--chain: w317.ini remembers the pane, 左 and 全体寸法" \
+  cmp -s "$TMP/chain-toggled/w317.ini" \
+  <(printf '\xef\xbb\xbfPreviewPane=1\r\nChainLeft=0\r\nChainOverall=0\r\n')
+cp "$TMP/chain-toggled/w317.ini" "$TMP/chain-toggled.orig/"
+batch chain-toggled --chain
+check "--chain: OK writes the records of w317-batch --chain with that w317.ini" \
+  same_files "$TMP/chain-toggled" "$TMP/chain-toggled.batch"
+check "--chain: without the left side and the overall row there are fewer records" \
+  test "$(lines_of "$TMP/chain-toggled/JWC_TEMP.TXT")" -lt \
+  "$(lines_of "$TMP/chain-plain.batch/JWC_TEMP.TXT")"
+
 exit $FAILED

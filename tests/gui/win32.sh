@@ -353,6 +353,76 @@ check "the next dialog opens with the pane" test "$(size)" = 814x406
 keys Escape
 ended
 
+# ---- the chain mode (/c): its own check boxes in place of the information panel ----
+
+. "$ROOT/tests/lib/chain.sh"
+chain_folder() {  # chain_folder NAME [INI_LINE]: the plan, settings, w317.ini; a copy NAME.orig
+  local dir
+  dir=$(new_folder "$1" 120 90)
+  chain_plan >"$dir/JWC_TEMP.TXT"
+  [[ -n ${2:-} ]] && printf '\xEF\xBB\xBF%s\r\n' "$2" >"$dir/w317.ini"
+  cp -r "$dir" "$dir.orig"
+  echo "$dir"
+}
+chain_batch() {  # chain_batch DIR: w317-batch.exe --chain on a copy DIR.batch of DIR.orig
+  cp -r "$1.orig" "$1.batch"
+  rm "$1.batch/w317.exe"
+  cp "$BATCH" "$1.batch/"
+  (cd "$1.batch" && wine w317-batch.exe --chain >/dev/null 2>&1)
+}
+lines_of() { wc -l <"$1"; }
+
+# The plain run's dialog on the same plan shows the information panel.
+plain=$(chain_folder chain-plain)
+start "$plain"
+check "the plain run's dialog is photographed" dialog_shot "$TMP/chain-plain.png"
+check "the plain run's dialog shows the information panel" \
+  test "$(memo_pixels "$TMP/chain-plain.png")" -gt 1000
+keys Escape
+ended
+chain_batch "$plain"
+
+# Restored from w317.ini without the top side; Enter writes what w317-batch --chain writes there.
+restored=$(chain_folder chain-restored ChainTop=0)
+start "$restored" -- /c
+check "/c: the dialog is photographed" dialog_shot "$TMP/chain-restored.png"
+check "/c: the check boxes stand in place of the information panel" \
+  shows_check_boxes "$TMP/chain-restored.png"
+keys Return
+check "/c: Enter closes the dialog" ended
+chain_batch "$restored"
+check "/c: Enter writes both files as w317-batch --chain with the same w317.ini" \
+  unchanged "$restored" "$restored.batch"
+check "/c: an unchanged dialog leaves w317.ini as it was" \
+  same "$restored/w317.ini" "$restored.orig/w317.ini"
+check "/c: without the top side there are fewer records than with every side" \
+  test "$(lines_of "$restored/JWC_TEMP.TXT")" -lt "$(lines_of "$plain.batch/JWC_TEMP.TXT")"
+
+# The pane follows the check boxes toggled with the keyboard; OK remembers them in w317.ini.
+toggled=$(chain_folder chain-toggled)
+start "$toggled" -- /c
+keys alt+p
+check "/c: Alt+P widens the window by the pane" sized 814x406
+check "/c: the pane shows the chains" \
+  pane_shows "$TMP/chain-pane-0.png" shows_chains
+# Back from the preview button past Cancel and OK: 全体寸法, then 左 two stops before it.
+keys shift+Tab shift+Tab shift+Tab space
+check "/c: Space on 全体寸法 changes the pane" \
+  pane_shows "$TMP/chain-pane-1.png" other_chains "$TMP/chain-pane-0.png"
+keys shift+Tab shift+Tab space
+check "/c: Space on 左 changes the pane" \
+  pane_shows "$TMP/chain-pane-2.png" other_chains "$TMP/chain-pane-1.png"
+keys alt+y
+check "/c: Alt+Y closes the dialog" ended
+check "/c: w317.ini remembers the pane, 左 and 全体寸法" \
+  same "$toggled/w317.ini" <(printf '\xEF\xBB\xBFPreviewPane=1\r\nChainLeft=0\r\nChainOverall=0\r\n')
+cp "$toggled/w317.ini" "$toggled.orig/"
+chain_batch "$toggled"
+check "/c: OK writes the records of w317-batch --chain with that w317.ini" \
+  unchanged "$toggled" "$toggled.batch"
+check "/c: without the left side and the overall row there are fewer records" \
+  test "$(lines_of "$toggled/JWC_TEMP.TXT")" -lt "$(lines_of "$plain.batch/JWC_TEMP.TXT")"
+
 # ---- the close box, in a frame that Wine draws; the photograph ----
 
 FRAME_KEY='HKEY_CURRENT_USER\Software\Wine\X11 Driver'

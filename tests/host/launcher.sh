@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows package as the CAD program uses it, under Wine: the zip that scripts/package made
 # is unpacked into a folder whose path holds a blank and Japanese characters; the host's
-# exchange file is written there; the launchers w317.bat, w317q.bat, w317m.bat and w317a.bat
-# run through cmd.exe from another current folder, and the dialog that they start is answered
+# exchange file is written there; the launchers w317.bat, w317q.bat, w317m.bat, w317a.bat and
+# w317c.bat run through cmd.exe from another current folder, and the dialog that they start is answered
 # with xdotool on an Xvfb display.
 #
 #   tests/host/launcher.sh BUILD_WIN_DIR
@@ -56,9 +56,10 @@ unzip -Z1 "$ZIP" >"$TMP/names"
 has() { grep -qx "$1" "$TMP/names"; }
 # The launchers of the table of modes, as the Windows build lists them.
 ja wine "$BATCH" --launchers 2>/dev/null | tr -d '\r' | cut -d '|' -f 1 >"$TMP/launchers"
-check "the table of modes lists w317.bat, w317q.bat, w317m.bat and w317a.bat" \
+check "the table of modes lists w317.bat, w317q.bat, w317m.bat, w317a.bat and w317c.bat" \
   eval 'grep -qx w317.bat "$TMP/launchers" && grep -qx w317q.bat "$TMP/launchers" &&
-    grep -qx w317m.bat "$TMP/launchers" && grep -qx w317a.bat "$TMP/launchers"'
+    grep -qx w317m.bat "$TMP/launchers" && grep -qx w317a.bat "$TMP/launchers" &&
+    grep -qx w317c.bat "$TMP/launchers"'
 has_launchers() {
   local bat
   while read -r bat; do has "$bat" || return 1; done <"$TMP/launchers"
@@ -163,6 +164,18 @@ check "w317a.bat: its title says it draws an arc's length" \
   grep -qx '@REM w317 線長寸法線の作図（円弧の長さ）' <(decoded "$arc")
 check "w317a.bat: starts w317.exe /a" grep -qx 'start "" /wait "%~dp0w317.exe" /a' <(decoded "$arc")
 
+# The chain launcher: the range (#h1 with its prompt #hc), then point 2 of the first row, and /c.
+chain=$TMP/unpacked/w317c.bat
+check "w317c.bat: the directives #jww #cd #zw #h1 #hc #2 #e in this order" \
+  test "$(decoded "$chain" | sed -nE 's/^@?rem[[:space:]]+#//Ip' |
+    sed -E 's/^(jww|cd|zw|h1|hc|2|e).*/\1/' | tr '\n' ' ')" = "jww cd zw h1 hc 2 e "
+check "w317c.bat: #hc asks for the range and #2 for the first row's position, in Japanese" \
+  eval 'decoded "$chain" | env LC_ALL=C.UTF-8 grep -qP "^REM #hc\p{Han}.*範囲選択" &&
+    decoded "$chain" | env LC_ALL=C.UTF-8 grep -qP "^REM #2\p{N}段目.*\(L\)free \(R\)Read$"'
+check "w317c.bat: its title says it draws the chains and the overall" \
+  grep -qx '@REM w317 線長寸法線の作図（外周の直列寸法と全体寸法）' <(decoded "$chain")
+check "w317c.bat: starts w317.exe /c" grep -qx 'start "" /wait "%~dp0w317.exe" /c' <(decoded "$chain")
+
 readme=$TMP/unpacked/readme.txt
 check "readme.txt: code page 932, CR LF on every line, no byte-order mark" windows_text_file "$readme"
 check "readme.txt: names the version, w317.bat and w283.dat" \
@@ -210,6 +223,17 @@ host_exchange() {
 host_arc_exchange() {
   host_file 'hn -5000 -1000 5000 4000' 'hp1ci 0 4000' 'hp2 0 4800' 'hhp1ci' \
     'ci 0 -1000 5000 30 150 1 0'
+}
+# For w317c.bat (#h1, #2): a plan range-selected at 1:100, a rectangle of 6000 × 4000 in four
+# solid lines with an interior wall at x = 2500, point 2 1200 below it.
+host_plan_exchange() {
+  printf '%s\r\n' 'hq' 'file=C:\jww\図面\平面図.jww' 'hk 0' \
+    'hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100' \
+    'hcw 2 2.5 3 3.5 4 5 6 7 8 10' 'hch 2 2.5 3 3.5 4 5 6 7 8 10' \
+    'hcd 0 0 0.5 0.5 0.5 1 1 1 1 1' 'hcc     2     1     2     2     3     3     4     4     5     5' \
+    'hn 0 0 6000 4000' 'hp2 3000 -1200' 'lg0' 'ly0' 'lc2' 'lt1' 'lw1' 'cn2' 'cn"$ＭＳ ゴシック' \
+    ' 0 0 6000 0' ' 6000 0 6000 4000' ' 6000 4000 0 4000' ' 0 4000 0 0' ' 2500 0 2500 4000' |
+    iconv -f UTF-8 -t CP932
 }
 # The settings the run starts from (the dialog's Enter needs a chosen text type): text type
 # No3, point markers at both ends, the value in metres with its unit; dialog at 50, 50.
@@ -406,6 +430,35 @@ check "w317a.bat Esc: the dialog and the launcher end" ended
 check "w317a.bat Esc: JWC_TEMP.TXT is the host's input, unchanged" \
   same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
 check "w317a.bat Esc: w283.dat is unchanged" same "$HOME_DIR/w283.dat" "$TMP/input.dat"
+
+# w317c.bat: the chains of a range-selected plan; Enter gives what w317-batch --chain gives, Esc
+# leaves the input.
+fresh_folder host_plan_exchange
+CHAIN=$TMP/chain-reference
+mkdir "$CHAIN"
+cp "$TMP/input.txt" "$CHAIN/JWC_TEMP.TXT"
+cp "$TMP/input.dat" "$CHAIN/w283.dat"
+ja wine "$BATCH" --folder "$CHAIN" --chain 2>"$TMP/batch.log"
+rc=$?
+check "the chains' reference run opens with the notice of the chains" \
+  eval '[[ $rc -eq 0 ]] &&
+    iconv -f CP932 -t UTF-8 "$CHAIN/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#外周寸法を記入しました"'
+launch w317c.bat
+check "w317c.bat Enter: the launcher starts the dialog" wait_window
+answer Return
+check "w317c.bat Enter: the dialog and the launcher end" ended
+check "w317c.bat Enter: JWC_TEMP.TXT is what w317-batch --chain writes" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$CHAIN/JWC_TEMP.TXT"
+check "w317c.bat Enter: w283.dat is what w317-batch --chain writes" \
+  same "$HOME_DIR/w283.dat" "$CHAIN/w283.dat"
+fresh_folder host_plan_exchange
+launch w317c.bat
+check "w317c.bat Esc: the launcher starts the dialog" wait_window
+answer Escape
+check "w317c.bat Esc: the dialog and the launcher end" ended
+check "w317c.bat Esc: JWC_TEMP.TXT is the host's input, unchanged" \
+  same "$HOME_DIR/JWC_TEMP.TXT" "$TMP/input.txt"
+check "w317c.bat Esc: w283.dat is unchanged" same "$HOME_DIR/w283.dat" "$TMP/input.dat"
 
 # w317.exe missing: the CAD program shows the launcher's message as an error.
 fresh_folder

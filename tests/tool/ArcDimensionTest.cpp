@@ -299,8 +299,7 @@ class ArcDimension : public testing::TestWithParam<ArcCase> {};
 
 TEST_P(ArcDimension, WritesTheHandComputedRecords) {
   const ArcCase& c = GetParam();
-  Harness h;
-  h.form.Selection = TSelection::Arc;
+  Harness h(TSelection::Arc);
   h.Host(c.scales.empty() ? ArcHostFile(c.arc, c.point, c.beforeArc)
                           : ArcHostFile(c.arc, c.point, c.beforeArc, c.scales));
   h.Show();

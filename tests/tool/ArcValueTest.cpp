@@ -46,8 +46,7 @@ TEST(ArcValue, StandsClearOfTheDimensionArc) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Harness h;
-    h.form.Selection = TSelection::Arc;
+    Harness h(TSelection::Arc);
     h.Host(ArcHostFile(c.arc, c.point));
     h.Show();
     h.view.SetIndex(Id::ComboBox3, 1);

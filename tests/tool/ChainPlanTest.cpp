@@ -25,8 +25,8 @@ namespace {
 
 TDimSettings Defaults() {
   FakeView view;
-  ApplyDesignDefaults(view);
-  TDimSettings s = ReadDimSettings(view);
+  ApplyDesignDefaults(view, TSelection::Chain);
+  TDimSettings s = ReadDimSettings(view, TSelection::Chain);
   s.TextType = 1;
   return s;
 }

@@ -63,7 +63,8 @@ inline std::string Utf8File(const std::vector<std::string>& lines) {
 
 class Harness {
  public:
-  Harness() : form(view, dir.Folder()) {}
+  // A run of the dialog of `selection`'s mode.
+  explicit Harness(TSelection selection = TSelection::Line) : form(view, dir.Folder(), selection) {}
 
   void Host(const std::vector<std::string>& records) {
     dir.Write("JWC_TEMP.TXT", Utf8File(records));

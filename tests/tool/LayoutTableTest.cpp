@@ -8,6 +8,7 @@
 
 #include "tool/FrontEnd.h"
 #include "tool/Layout.h"
+#include "tool/Modes.h"
 
 namespace {
 
@@ -53,24 +54,95 @@ TEST(LayoutTable, EachRoleOnce) {
 }
 
 TEST(LayoutTable, TabOrdersAreUniqueAndContiguous) {
-  const std::vector<const TControlDesc*>& order = ControlsInTabOrder();
-  ASSERT_EQ(order.size(), ControlLayout().size());
-  int next = 0;
-  for (const TControlDesc* c : order) {
-    if (c->tabOrder < 0) break;
-    EXPECT_EQ(c->tabOrder, next++) << c->name;
+  std::vector<int> orders;
+  for (const TControlDesc& c : ControlLayout()) {
+    if (c.tabOrder >= 0) orders.push_back(c.tabOrder);
   }
-  // After the tab stops only controls outside the tab order.
-  for (size_t i = static_cast<size_t>(next); i < order.size(); ++i) {
-    EXPECT_EQ(order[i]->tabOrder, -1) << order[i]->name;
-  }
-  // The memo and the status line are never reached by Tab; OK, Cancel and the preview button
-  // are the last stops.
+  std::sort(orders.begin(), orders.end());
+  for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(orders[i], static_cast<int>(i));
+  // The memo and the status line are never reached by Tab.
   EXPECT_EQ(ControlOf(TControlId::Memo1).tabOrder, -1);
   EXPECT_EQ(ControlOf(TControlId::LabelM).tabOrder, -1);
-  EXPECT_EQ(ControlOf(TControlId::Button3).tabOrder, next - 1);
-  EXPECT_EQ(ControlOf(TControlId::Button2).tabOrder, next - 2);
-  EXPECT_EQ(ControlOf(TControlId::Button1).tabOrder, next - 3);
+  // In every mode's dialog: the tab stops in their order, then only controls outside it; OK,
+  // Cancel and the preview button are the last stops.
+  for (const TMode& mode : Modes()) {
+    const std::vector<const TControlDesc*>& order = ControlsInTabOrder(mode.id);
+    size_t stops = 0;
+    while (stops < order.size() && order[stops]->tabOrder >= 0) ++stops;
+    for (size_t i = 1; i < stops; ++i) EXPECT_LT(order[i - 1]->tabOrder, order[i]->tabOrder);
+    for (size_t i = stops; i < order.size(); ++i) {
+      EXPECT_EQ(order[i]->tabOrder, -1) << order[i]->name;
+    }
+    ASSERT_GE(stops, 3u);
+    EXPECT_EQ(order[stops - 1]->id, TControlId::Button3);
+    EXPECT_EQ(order[stops - 2]->id, TControlId::Button2);
+    EXPECT_EQ(order[stops - 3]->id, TControlId::Button1);
+  }
+}
+
+// A mode's own rows: only its dialog shows them; they cover nothing that its dialog shows; they
+// keep a check box's value in w317.ini and never in w283.dat. Every control of w283.dat, every
+// check of OK and every role is in every mode's dialog, and a mode without rows of its own shows
+// the plain run's dialog.
+TEST(LayoutTable, EachModeShowsItsOwnRows) {
+  const std::vector<const TControlDesc*>& plain = ControlsInTabOrder(TSelection::Line);
+  for (const TMode& mode : Modes()) {
+    SCOPED_TRACE(static_cast<int>(mode.id));
+    const std::vector<const TControlDesc*>& shown = ControlsInTabOrder(mode.id);
+    for (const TControlId id : mode.dialogRows) {
+      const TControlDesc& row = ControlOf(id);
+      EXPECT_TRUE(ShownIn(row, mode.id)) << row.name;
+      for (const TMode& other : Modes()) {
+        if (other.id != mode.id) {
+          EXPECT_FALSE(ShownIn(row, other.id)) << row.name;
+        }
+      }
+      EXPECT_EQ(row.datLine, -1) << row.name;
+      EXPECT_TRUE(row.toolFile) << row.name;
+      EXPECT_EQ(row.kind, TControlKind::CheckBox) << row.name;
+      EXPECT_NE(row.field.flag, nullptr) << row.name;
+      EXPECT_FALSE(row.text.empty()) << row.name;
+      for (const TControlDesc* c : shown) {
+        if (c == &row) continue;
+        const TRect& a = row.rect;
+        const TRect& b = c->rect;
+        EXPECT_FALSE(row.band == c->band && a.left < b.left + b.width &&
+                     b.left < a.left + a.width && a.top < b.top + b.height &&
+                     b.top < a.top + a.height)
+            << row.name << " covers " << c->name;
+      }
+    }
+    for (const auto* list : {&StoredControls(), &CheckedControls()}) {
+      for (const TControlDesc* c : *list) EXPECT_TRUE(ShownIn(*c, mode.id)) << c->name;
+    }
+    for (const TRole role : {TRole::Ok, TRole::Cancel, TRole::StatusLine, TRole::Preview}) {
+      EXPECT_TRUE(ShownIn(ControlWithRole(role), mode.id)) << static_cast<int>(role);
+    }
+    if (mode.dialogRows.empty()) {
+      EXPECT_EQ(shown, plain);
+    }
+  }
+  // Only the chain mode has rows of its own: 上, 下, 左, 右 and 全体寸法, before OK in the tab
+  // order, over the information panel, which its dialog does not show.
+  std::vector<const TControlDesc*> chain = plain;
+  std::erase(chain, &ControlOf(TControlId::Memo1));
+  const auto ok = std::find(chain.begin(), chain.end(), &ControlWithRole(TRole::Ok));
+  std::vector<const TControlDesc*> rows;
+  for (const TControlId id : {TControlId::CheckBox5, TControlId::CheckBox6, TControlId::CheckBox7,
+                              TControlId::CheckBox8, TControlId::CheckBox9}) {
+    rows.push_back(&ControlOf(id));
+  }
+  chain.insert(ok, rows.begin(), rows.end());
+  EXPECT_EQ(ControlsInTabOrder(TSelection::Chain), chain);
+  std::u16string texts;
+  for (const TControlDesc* row : rows) texts += row->text;
+  EXPECT_EQ(texts, u"上下左右全体寸法");
+  std::set<std::string> toolFields;
+  for (const TControlDesc& c : ControlLayout()) {
+    if (c.toolFile) toolFields.insert(c.field.name);
+  }
+  EXPECT_EQ(toolFields, (std::set<std::string>{"ChainBottom", "ChainLeft", "ChainOverall",
+                                               "ChainRight", "ChainTop"}));
 }
 
 TEST(LayoutTable, EveryRectangleInsideTheClientArea) {

@@ -27,8 +27,8 @@ using TCorners = std::vector<std::pair<double, double>>;
 
 TDimSettings Defaults() {
   FakeView view;
-  ApplyDesignDefaults(view);
-  TDimSettings s = ReadDimSettings(view);
+  ApplyDesignDefaults(view, TSelection::AllLines);
+  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
   s.TextType = 1;
   return s;
 }

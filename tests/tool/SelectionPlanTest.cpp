@@ -19,8 +19,8 @@ namespace {
 // The dialog's design defaults with text type No1.
 TDimSettings Defaults() {
   FakeView view;
-  ApplyDesignDefaults(view);
-  TDimSettings s = ReadDimSettings(view);
+  ApplyDesignDefaults(view, TSelection::AllLines);
+  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
   s.TextType = 1;
   return s;
 }

@@ -76,7 +76,7 @@ void BuildLabel(const TLabel& label, int bandTop) {
 
 }  // namespace
 
-TDialog::TDialog() {
+TDialog::TDialog(TSelection mode) {
   const TWindowDesc& win = WindowLayout();
   caption_ = ToUtf8(win.caption);
   window_ = std::make_unique<TDialogWindow>(win.clientWidth, win.clientHeight);
@@ -96,14 +96,14 @@ TDialog::TDialog() {
   band->color(window_->color());
 
   std::vector<const Fl_Widget*> imeOff;
-  for (const TControlDesc* c : ControlsInTabOrder()) {
+  for (const TControlDesc* c : ControlsInTabOrder(mode)) {
     Fl_Widget* w = Build(*c);
     w->position(w->x(), w->y() + BandTop(c->band));
     if (c->imeOff) imeOff.push_back(w);
     controls_[c->id] = w;
   }
   // The labels after every control: Tab never stops at them.
-  for (const TControlDesc* c : ControlsInTabOrder()) {
+  for (const TControlDesc* c : ControlsInTabOrder(mode)) {
     for (const TLabel& label : c->labels) BuildLabel(label, BandTop(c->band));
   }
   // The preview pane, beyond the client area until it is opened.

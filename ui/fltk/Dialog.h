@@ -27,7 +27,8 @@ class TDialogWindow : public Fl_Double_Window {
 
 class TDialog {
  public:
-  TDialog();
+  // The window with the controls of the layout table that the dialog of `mode` shows.
+  explicit TDialog(TSelection mode);
 
   TDialogWindow& Window() { return *window_; }
   // The widget that renders a control (not a label) of the layout.

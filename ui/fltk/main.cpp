@@ -1,7 +1,7 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
 // own folder. "--quick" asks for the quick start and a mode's option ("--all", "--arc": the table
-// of modes, tool/Modes.h) for that mode, as "/q", "/m" and "/a" do for the Windows program; every
-// other argument is ignored.
+// of modes, tool/Modes.h) for that mode, as "/q", "/m" and "/a" do for the Windows program; a
+// mode's dialog may show rows of its own. Every other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"
@@ -12,16 +12,17 @@
 
 int main(int argc, char** argv) {
   InstallFonts(WindowLayout().font.name);
-  TDialog dialog;
-  const std::unique_ptr<TView> view = MakeFltkView(dialog);
   const std::vector<std::u16string> args = CommandLine(argc, argv);
+  // The mode decides which controls the window has.
+  const TSelection selection = SelectionOf(args);
+  TDialog dialog(selection);
+  const std::unique_ptr<TView> view = MakeFltkView(dialog);
   // A combination of switches that no run defines: its message, and nothing written.
   if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
     view->ShowMessage(conflict, TMessageKind::Plain);
     return 64;
   }
-  TForm1 form(*view);
-  form.Selection = SelectionOf(args);
+  TForm1 form(*view, std::u16string(), selection);
   dialog.onPress = [&form](TRole role) { form.Press(role); };
   dialog.onChange = [&form] { form.ControlChanged(); };
   dialog.onTimer = [&form] { form.PreviewTimer(); };

@@ -110,7 +110,7 @@ void Win32View::DeleteFonts() {
 
 void Win32View::CreateControls() {
   // Tab stops first, in their order: the dialog manager tabs in creation order.
-  for (const TControlDesc* d : ControlsInTabOrder()) rendered_.push_back(Rendered{d});
+  for (const TControlDesc* d : ControlsInTabOrder(mode_)) rendered_.push_back(Rendered{d});
 
   for (size_t i = 0; i < rendered_.size(); ++i) {
     Rendered& r = rendered_[i];

@@ -32,8 +32,9 @@ class Win32View : public TView {
   Win32View& operator=(const Win32View&) = delete;
   ~Win32View() override;
 
-  // Creates the hidden window with every control of the layout table.
-  bool Create(HINSTANCE instance);
+  // Creates the hidden window with the controls of the layout table that the dialog of `mode`
+  // shows.
+  bool Create(HINSTANCE instance, TSelection mode);
   // The form whose handlers the window's buttons and closing call.
   void Attach(TForm1& form) { form_ = &form; }
   HWND Window() const { return window_; }
@@ -103,6 +104,7 @@ class Win32View : public TView {
   void MoveRadioTabStop(const Rendered& r);
 
   HWND window_ = nullptr;
+  TSelection mode_ = TSelection::Line;
   TForm1* form_ = nullptr;
   std::vector<Rendered> rendered_;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -1,5 +1,7 @@
 // The top-level window: its class, creation, and the messages it answers. Button presses and
 // closing go to TForm1; colours, dpi changes and the dialog manager's questions are answered here.
+#include <algorithm>
+
 #include "WideText.h"
 #include "Win32View.h"
 #include "tool/FrontEnd.h"
@@ -17,7 +19,8 @@ COLORREF ColourOf(const TRgb& c) {
 
 }  // namespace
 
-bool Win32View::Create(HINSTANCE instance) {
+bool Win32View::Create(HINSTANCE instance, TSelection mode) {
+  mode_ = mode;
   const TWindowDesc& w = WindowLayout();
   background_ = CreateSolidBrush(ColourOf(w.background));
   memoBackground_ = CreateSolidBrush(ColourOf(w.memoBackground));
@@ -160,7 +163,10 @@ void Win32View::OnCommand(WORD id, WORD code, HWND from) {
 }
 
 LRESULT Win32View::ControlColour(HDC dc, HWND control) {
-  const bool memo = control == Find(TControlId::Memo1).hwnd;
+  // The memo has a colour of its own; a mode whose rows cover it has no memo.
+  const bool memo = std::ranges::any_of(rendered_, [control](const Rendered& r) {
+    return r.hwnd == control && r.desc->kind == TControlKind::Memo;
+  });
   const TWindowDesc& w = WindowLayout();
   SetBkColor(dc, ColourOf(memo ? w.memoBackground : w.background));
   return reinterpret_cast<LRESULT>(memo ? memoBackground_ : background_);

@@ -1,6 +1,7 @@
 // w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
 // beside it. "/q" asks for the quick start and a mode's switch ("/m", "/a": the table of modes,
-// tool/Modes.h) for that mode; every other argument is ignored.
+// tool/Modes.h) for that mode, whose dialog may show rows of its own; every other argument is
+// ignored.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
@@ -13,18 +14,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  // The window's caption is the application's title: it is the only window.
-  Win32View view;
-  if (!view.Create(instance)) return 1;
+  // The window's caption is the application's title: it is the only window. The mode decides
+  // which controls it has.
   const std::vector<std::u16string> args = CommandLine(0, nullptr);
+  const TSelection selection = SelectionOf(args);
+  Win32View view;
+  if (!view.Create(instance, selection)) return 1;
   // A combination of switches that no run defines: its message, and nothing written.
   if (const std::u16string conflict = SelectionConflict(args); !conflict.empty()) {
     view.ShowMessage(conflict, TMessageKind::Plain);
     return 64;
   }
-  TForm1 form(view);
+  TForm1 form(view, std::u16string(), selection);
   view.Attach(form);
-  form.Selection = SelectionOf(args);
   form.Start(IsQuickStart(args));
 
   MSG msg;
