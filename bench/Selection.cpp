@@ -11,6 +11,7 @@
 #include "Measure.h"
 #include "tool/Layout.h"
 #include "tool/MemoryView.h"
+#include "tool/Modes.h"
 #include "tool/RunPlan.h"
 #include "tool/WriteRun.h"
 

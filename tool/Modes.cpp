@@ -82,3 +82,7 @@ const TMode& ModeOf(TSelection id) {
   // Unreachable while every enumerator has its row (the tests select each row by its id).
   return Modes().front();
 }
+
+TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection) {
+  return ModeOf(selection).planner(g, s);
+}

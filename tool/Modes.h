@@ -55,3 +55,6 @@ struct TMode {
 const std::vector<TMode>& Modes();
 // The row of `id`. Every enumerator of TSelection has one.
 const TMode& ModeOf(TSelection id);
+
+// Plans the run on the model `g`: the dimensions of `selection`, by the planner of its mode.
+TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);

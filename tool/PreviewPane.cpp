@@ -14,6 +14,7 @@
 //   for a timer, which takes them together; OK, Cancel and closing stop that timer.
 #include <chrono>
 
+#include "Modes.h"
 #include "Picture.h"
 #include "Unit1.h"
 

@@ -1,6 +1,7 @@
 // RunGaibuProc: the run after OK. Every dimension is planned first; a run with nothing to draw
 // shows its message and writes nothing. Otherwise the records go into JG's output buffer and the
 // exchange file is rewritten.
+#include "Modes.h"
 #include "Unit1.h"
 #include "WriteRun.h"
 

@@ -51,6 +51,5 @@ extern const char16_t kZeroLengthMessage[];
 extern const char16_t kNoArcMessage[];
 extern const char16_t kFullCircleMessage[];
 extern const char16_t kEllipticalArcMessage[];
-
-// Plans the run on the model `g`: the dimensions of `selection`, by the planner of its mode.
-TRunPlan PlanRun(const TJGdata& g, const TDimSettings& s, TSelection selection);
+// Point 2 was not indicated: the runs that need it have no other place to draw.
+extern const char16_t kNoPointMessage[];

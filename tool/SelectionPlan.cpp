@@ -41,8 +41,6 @@
 #include "ValueText.h"
 #include "Vec.h"
 
-const char16_t kNoPointMessage[] = u"寸法線の位置が指示されていません";
-
 namespace {
 
 using LD = long double;

@@ -5,7 +5,4 @@
 
 #include "RunPlan.h"
 
-// Point 2 was not indicated: a range selection has no other point to take the distance from.
-extern const char16_t kNoPointMessage[];
-
 TRunPlan PlanAllLines(const TJGdata& g, const TDimSettings& s);

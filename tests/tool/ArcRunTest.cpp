@@ -7,6 +7,7 @@
 #include "HostFile.h"
 #include "RunItems.h"
 #include "helpers/platform/Platform.h"
+#include "tool/Modes.h"
 #include "tool/ValueText.h"
 
 namespace {

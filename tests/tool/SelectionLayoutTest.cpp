@@ -18,6 +18,7 @@
 #include "helpers/platform/Platform.h"
 #include "tool/Layout.h"
 #include "tool/Measured.h"
+#include "tool/Modes.h"
 #include "tool/Picture.h"
 #include "tool/WriteRun.h"
 

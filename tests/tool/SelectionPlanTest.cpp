@@ -10,6 +10,7 @@
 #include "HostFile.h"
 #include "RunItems.h"
 #include "tool/Layout.h"
+#include "tool/Modes.h"
 #include "tool/RunPlan.h"
 #include "tool/SelectionPlan.h"
 #include "tool/Unit1.h"
