@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "helpers/platform/Platform.h"
-#include "tool/MemoryView.h"
-#include "tool/Unit1.h"
+#include "tool/dialog/MemoryView.h"
+#include "tool/form/Unit1.h"
 
 namespace fs = std::filesystem;
 

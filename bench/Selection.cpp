@@ -9,11 +9,11 @@
 
 #include "Child.h"
 #include "Measure.h"
-#include "tool/Layout.h"
-#include "tool/MemoryView.h"
-#include "tool/Modes.h"
-#include "tool/RunPlan.h"
-#include "tool/WriteRun.h"
+#include "tool/dialog/Layout.h"
+#include "tool/dialog/MemoryView.h"
+#include "tool/dialog/Modes.h"
+#include "tool/plan/RunPlan.h"
+#include "tool/plan/WriteRun.h"
 
 namespace fs = std::filesystem;
 

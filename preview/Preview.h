@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "tool/Picture.h"
+#include "tool/picture/Picture.h"
 
 // The picture as UTF-8 SVG text: the measured line in grey and every line, marker, arc and text
 // the run wrote in the host's current colour. A picture with a message (the zero-length message,

@@ -22,8 +22,8 @@
 
 #include "helpers/platform/Platform.h"
 #include "tool/FakeView.h"
-#include "tool/Headless.h"
-#include "tool/Modes.h"
+#include "tool/dialog/Modes.h"
+#include "tool/form/Headless.h"
 
 namespace fs = std::filesystem;
 

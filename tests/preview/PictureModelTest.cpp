@@ -9,7 +9,7 @@
 
 #include "tool/Harness.h"
 #include "tool/HostFile.h"
-#include "tool/Picture.h"
+#include "tool/picture/Picture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "preview/Preview.h"
-#include "tool/Measured.h"
+#include "tool/plan/Measured.h"
 
 struct TestRun {
   std::vector<std::u16string> input;   // the host's exchange file, line by line

@@ -7,8 +7,8 @@
 #include "HostFile.h"
 #include "RunItems.h"
 #include "helpers/platform/Platform.h"
-#include "tool/Modes.h"
-#include "tool/ValueText.h"
+#include "tool/dialog/Modes.h"
+#include "tool/plan/ValueText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (0, 360]; and the arc at the current layer group's scale.
 #include <gtest/gtest.h>
 
-#include "tool/Measured.h"
+#include "tool/plan/Measured.h"
 
 namespace {
 

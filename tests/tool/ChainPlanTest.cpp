@@ -15,11 +15,11 @@
 #include "FakeView.h"
 #include "RunItems.h"
 #include "helpers/platform/Platform.h"
-#include "tool/ChainPlan.h"
-#include "tool/Layout.h"
-#include "tool/Measured.h"
-#include "tool/Picture.h"
-#include "tool/WriteRun.h"
+#include "tool/dialog/Layout.h"
+#include "tool/picture/Picture.h"
+#include "tool/plan/Measured.h"
+#include "tool/plan/WriteRun.h"
+#include "tool/selection/ChainPlan.h"
 
 namespace {
 

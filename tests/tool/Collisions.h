@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tool/Picture.h"
+#include "tool/picture/Picture.h"
 
 namespace collisions {
 

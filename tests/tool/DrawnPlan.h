@@ -11,7 +11,7 @@
 #include "HostFile.h"
 #include "helpers/MyFunc.h"
 #include "helpers/platform/Platform.h"
-#include "tool/RunPlan.h"
+#include "tool/plan/RunPlan.h"
 
 class TDrawnPlan {
  public:

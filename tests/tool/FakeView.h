@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tool/MemoryView.h"
+#include "tool/dialog/MemoryView.h"
 
 class FakeView : public TMemoryView {
  public:

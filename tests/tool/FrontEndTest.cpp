@@ -2,7 +2,7 @@
 // and how a message is broken into lines in the preview pane.
 #include <gtest/gtest.h>
 
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 namespace {
 

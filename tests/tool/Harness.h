@@ -12,7 +12,7 @@
 
 #include "FakeView.h"
 #include "helpers/platform/Platform.h"
-#include "tool/Headless.h"
+#include "tool/form/Headless.h"
 
 class RunFolder {
  public:

@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
-#include "tool/FrontEnd.h"
-#include "tool/Layout.h"
-#include "tool/Modes.h"
+#include "tool/dialog/FrontEnd.h"
+#include "tool/dialog/Layout.h"
+#include "tool/dialog/Modes.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "DrawnPlan.h"
 #include "Harness.h"
 #include "RunItems.h"
-#include "tool/Modes.h"
-#include "tool/Picture.h"
+#include "tool/dialog/Modes.h"
+#include "tool/picture/Picture.h"
 
 namespace {
 

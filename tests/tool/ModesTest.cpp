@@ -7,8 +7,8 @@
 #include <set>
 
 #include "helpers/platform/Platform.h"
-#include "tool/Modes.h"
-#include "tool/Unit1.h"
+#include "tool/dialog/Modes.h"
+#include "tool/form/Unit1.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "Harness.h"
 #include "HostFile.h"
-#include "tool/Picture.h"
+#include "tool/picture/Picture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "tool/RayGrid.h"
+#include "tool/selection/RayGrid.h"
 
 namespace {
 

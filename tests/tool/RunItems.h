@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tool/RunPlan.h"
+#include "tool/plan/RunPlan.h"
 
 inline std::vector<TDimPlan> DimensionsOf(const TRunPlan& run) {
   std::vector<TDimPlan> out;

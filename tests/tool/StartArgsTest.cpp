@@ -3,8 +3,8 @@
 // are no run, and the message names them.
 #include <gtest/gtest.h>
 
-#include "tool/Modes.h"
-#include "tool/Unit1.h"
+#include "tool/dialog/Modes.h"
+#include "tool/form/Unit1.h"
 
 namespace {
 

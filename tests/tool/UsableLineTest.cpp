@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "HostFile.h"
-#include "tool/LinePlan.h"
+#include "tool/plan/LinePlan.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tool/MemoryView.h"
+#include "tool/dialog/MemoryView.h"
 
 class TBatchView : public TMemoryView {
  public:

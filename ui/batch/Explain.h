@@ -5,6 +5,6 @@
 
 #include <string>
 
-#include "tool/Headless.h"
+#include "tool/form/Headless.h"
 
 std::string Explanation(const THeadlessRun& run);

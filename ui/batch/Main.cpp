@@ -22,8 +22,8 @@
 #include "PreviewFile.h"
 #include "Version.h"
 #include "helpers/platform/Platform.h"
-#include "tool/Headless.h"
-#include "tool/Modes.h"
+#include "tool/dialog/Modes.h"
+#include "tool/form/Headless.h"
 
 namespace {
 

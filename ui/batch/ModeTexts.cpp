@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "helpers/platform/Platform.h"
-#include "tool/Modes.h"
+#include "tool/dialog/Modes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tool/Headless.h"
+#include "tool/form/Headless.h"
 
 // Writes the picture of the run (or of `message`, when the run ended with one) to `file`; false
 // when the file cannot be written, with the system's reason.

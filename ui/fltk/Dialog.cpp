@@ -18,7 +18,7 @@
 #include "PushButton.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 // X11's headers (reached through fl_draw.H) define Button1 and Button2 as mouse-button numbers;
 // here they are the form's two buttons.

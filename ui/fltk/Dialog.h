@@ -15,7 +15,7 @@
 #include <string>
 
 #include "PreviewPane.h"
-#include "tool/Layout.h"
+#include "tool/dialog/Layout.h"
 
 // The top-level window; it opens the placement rule to the view, which puts the window exactly
 // where the settings file says.

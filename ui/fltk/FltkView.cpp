@@ -9,7 +9,7 @@
 #include "DropDown.h"
 #include "RadioGroup.h"
 #include "Utf8.h"
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 namespace {
 

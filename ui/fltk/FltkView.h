@@ -4,6 +4,6 @@
 #include <memory>
 
 #include "Dialog.h"
-#include "tool/View.h"
+#include "tool/dialog/View.h"
 
 std::unique_ptr<TView> MakeFltkView(TDialog& dialog);

@@ -5,10 +5,10 @@
 
 #include <FL/Fl_Widget.H>
 
-#include "tool/Picture.h"
+#include "tool/picture/Picture.h"
 // The pane's parts; included before any X11 header, whose macros (None, Button1 ...) would
 // clash with the layout's names.
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 class TPreviewPane : public Fl_Widget {
  public:

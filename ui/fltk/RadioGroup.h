@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "tool/Layout.h"
+#include "tool/dialog/Layout.h"
 
 class TRadioGroup : public Fl_Group {
  public:

@@ -8,7 +8,7 @@
 #include "FltkView.h"
 #include "Fonts.h"
 #include "helpers/platform/Platform.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 int main(int argc, char** argv) {
   InstallFonts(WindowLayout().font.name);

@@ -6,7 +6,7 @@
 
 #include "WideText.h"
 #include "Win32View.h"
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "WideText.h"
-#include "tool/FrontEnd.h"
+#include "tool/dialog/FrontEnd.h"
 
 Win32View::~Win32View() {
   if (window_) DestroyWindow(window_);

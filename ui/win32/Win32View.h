@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "tool/Layout.h"
-#include "tool/Picture.h"
-#include "tool/View.h"
+#include "tool/dialog/Layout.h"
+#include "tool/dialog/View.h"
+#include "tool/picture/Picture.h"
 
 class TForm1;
 

@@ -4,8 +4,8 @@
 
 #include "WideText.h"
 #include "Win32View.h"
-#include "tool/FrontEnd.h"
-#include "tool/Unit1.h"
+#include "tool/dialog/FrontEnd.h"
+#include "tool/form/Unit1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "Win32View.h"
 #include "helpers/platform/Platform.h"
-#include "tool/Unit1.h"
+#include "tool/form/Unit1.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
