@@ -1,7 +1,7 @@
 #include "PreviewFile.h"
 
 #include "helpers/platform/Platform.h"
-#include "preview/Preview.h"
+#include "svg/Svg.h"
 
 bool SavePreview(const std::u16string& file, const THeadlessRun& run, const std::u16string& message,
                  std::u16string& reason) {

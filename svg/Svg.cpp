@@ -3,11 +3,12 @@
 // Coordinates are written in drawing units with y negated, so the drawing's y axis points up
 // while texts keep reading the right way round (a flip transform would mirror them). Numbers are
 // written with std::to_chars: shortest round-trip form, independent of the user's locale.
+#include "Svg.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "Preview.h"
 #include "helpers/platform/Platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "preview/Preview.h"
+#include "svg/Svg.h"
 #include "tool/plan/Measured.h"
 
 struct TestRun {

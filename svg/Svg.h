@@ -1,4 +1,4 @@
-// Preview: the SVG picture of one run, so a user can see the dimension without the CAD program
+// The SVG picture of one run, so a user can see the dimension without the CAD program
 // (w317-batch --svg).
 //
 // The SVG paints a TPicture (Picture.h) and computes nothing of its own: drawing units stay

@@ -8,7 +8,7 @@
 #include "RunModel.h"
 #include "Svg.h"
 #include "helpers/platform/Platform.h"
-#include "preview/Preview.h"
+#include "svg/Svg.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <numbers>
 
 #include "Svg.h"
-#include "preview/Preview.h"
+#include "svg/Svg.h"
 #include "tool/Harness.h"
 
 namespace {
