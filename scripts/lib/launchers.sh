@@ -1,5 +1,5 @@
 # The launcher batch files, made from one template (package/launcher.bat.in) and the launchers of
-# the table of modes (tool/Modes.cpp), which w317-batch --launchers prints one a line:
+# the table of modes (tool/dialog/Modes.cpp), which w317-batch --launchers prints one a line:
 # "file|title|directives separated by ;|arguments". Sourced by scripts/package after
 # scripts/lib/windows-text.sh.
 #

@@ -1,5 +1,5 @@
-// What w317-batch prints of the table of modes (tool/Modes.h): its usage, which lists each mode's
-// option, and the launcher batch files of the Windows package (--launchers).
+// What w317-batch prints of the table of modes (tool/dialog/Modes.h): its usage, which lists each
+// mode's option, and the launcher batch files of the Windows package (--launchers).
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // w317 on Linux: the dialog on FLTK. The exchange and settings files are those in the program's
 // own folder. "--quick" asks for the quick start and a mode's option ("--all", "--arc": the table
-// of modes, tool/Modes.h) for that mode, as "/q", "/m" and "/a" do for the Windows program; a
-// mode's dialog may show rows of its own. Every other argument is ignored.
+// of modes, tool/dialog/Modes.h) for that mode, as "/q", "/m" and "/a" do for the Windows program;
+// a mode's dialog may show rows of its own. Every other argument is ignored.
 #include <FL/Fl.H>
 
 #include "Dialog.h"

@@ -1,7 +1,7 @@
 // w317.exe: the line-length dimension tool's dialog. The host starts it with the exchange file
 // beside it. "/q" asks for the quick start and a mode's switch ("/m", "/a": the table of modes,
-// tool/Modes.h) for that mode, whose dialog may show rows of its own; every other argument is
-// ignored.
+// tool/dialog/Modes.h) for that mode, whose dialog may show rows of its own; every other argument
+// is ignored.
 #include <windows.h>
 // Declared on top of windows.h.
 #include <commctrl.h>
