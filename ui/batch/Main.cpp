@@ -1,9 +1,10 @@
-// w317-batch [--folder DIR] [--arc | --all] [--svg FILE] [--explain]: one run of the dimension
-// tool as if OK had been pressed on the dialog as the settings file restores it. DIR (default: the
-// program's folder) holds JWC_TEMP.TXT and w283.dat. A mode's option (the table of modes,
-// tool/dialog/Modes.h) dimensions what that mode does: --arc the picked arc's length, --all every
-// line of a range selection, as their launchers do; without one, the picked line. FILE receives an
-// SVG picture of the run; --explain prints what each written record and settings line means.
+// w317-batch [--folder DIR] [--arc | --all | --chain] [--svg FILE] [--explain]: one run of the
+// dimension tool as if OK had been pressed on the dialog as the settings file restores it. DIR
+// (default: the program's folder) holds JWC_TEMP.TXT and w283.dat. A mode's option (the table of
+// modes, tool/dialog/Modes.h) dimensions what that mode does: --arc the picked arc's length, --all
+// every line of a range selection, --chain the chains of a plan, as their launchers do; without
+// one, the picked line. FILE receives an SVG picture of the run; --explain prints what each written
+// record and settings line means.
 // --help prints the usage, --version the version, --launchers the launchers of the Windows
 // package.
 //
