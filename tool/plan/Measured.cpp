@@ -32,14 +32,18 @@ std::optional<TSegment> MeasuredLine(const TJGdata& g) {
   return LineAtCurrentScale(g, g.EntLine[0]);
 }
 
-TArcSpan ArcSpanOf(const TJwwEntArc& arc) {
+TArcSpan ArcSpanOf(const TArcRecord& arc) {
   TArcSpan span;
-  span.centre = {arc.cx, arc.cy};
-  span.r = arc.cr;
+  span.centre = arc.centre;
+  span.r = arc.r;
   span.start = static_cast<double>(static_cast<LD>(arc.sa) + arc.ka);
   span.sweep = NormalizeDeg(static_cast<double>(static_cast<LD>(arc.ea) - arc.sa));
   if (span.sweep == 0) span.sweep = 360;
   return span;
+}
+
+TArcSpan ArcSpanOf(const TJwwEntArc& arc) {
+  return ArcSpanOf(TArcRecord{{arc.cx, arc.cy}, arc.cr, arc.sa, arc.ea, arc.ka});
 }
 
 bool IsCircular(const TJwwEntArc& arc) {

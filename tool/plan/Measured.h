@@ -17,6 +17,7 @@ std::optional<TSegment> MeasuredLine(const TJGdata& g);
 // the tilt `ka`; a span of 0 (or of a whole turn) is the whole turn. The host's convention is
 // confirmed no further than that, so every reading of an arc goes through here. The flatness
 // `he` is not looked at here (IsCircular tells).
+TArcSpan ArcSpanOf(const TArcRecord& arc);
 TArcSpan ArcSpanOf(const TJwwEntArc& arc);
 // The arc is circular: its flatness `he` is 1 (within 1e-10); any other is an elliptical arc.
 bool IsCircular(const TJwwEntArc& arc);

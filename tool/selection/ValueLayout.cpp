@@ -9,6 +9,7 @@
 #include "../../helpers/MyFunc.h"
 #include "../plan/DimensionSteps.h"
 #include "../plan/Markers.h"
+#include "../plan/Measured.h"
 #include "CellGrid.h"
 
 namespace {
@@ -129,13 +130,10 @@ LD Clearance(const TOrientedBox& box) {
   return kClearance * box.height;
 }
 
-// An arc record as straight pieces: counter-clockwise from sa to ea, turned by ka.
-void AddArc(std::vector<TShape>& out, const TArcRecord& arc, size_t owner) {
-  const LD pi = std::numbers::pi_v<LD>;
-  const LD start = (static_cast<LD>(arc.sa) + arc.ka) * pi / 180;
-  LD sweep = NormalizeDeg(static_cast<double>(static_cast<LD>(arc.ea) - arc.sa));
-  if (sweep == 0) sweep = 360;
-  sweep = sweep * pi / 180;
+// An arc record as straight pieces, as the record reads.
+void AddArc(std::vector<TShape>& out, const TArcRecord& record, size_t owner) {
+  const TArcSpan arc = ArcSpanOf(record);
+  const LD start = Radians(arc.start), sweep = Radians(arc.sweep);
   const TVec c = Vec(arc.centre);
   TVec previous = c + static_cast<LD>(arc.r) * TVec{std::cos(start), std::sin(start)};
   for (int k = 1; k <= kArcPieces; ++k) {
