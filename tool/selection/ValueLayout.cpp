@@ -197,8 +197,9 @@ class TLayout {
     for (size_t i = 0; i < run.items.size(); ++i) {
       for (const TShape& shape : Shapes(i, run.items[i])) all.push_back(shape);
     }
-    for (const TSegment& line : drawing)
+    for (const TSegment& line : drawing) {
       all.push_back(Segment(Vec(line.p1), Vec(line.p2), kNoOwner, false));
+    }
     // The grids cover what is drawn, and room around it for values moved further out.
     TBox extent = {{0, 0}, {0, 0}};
     LD tallest = 0;
@@ -364,8 +365,9 @@ TDimPlan Lifted(const TDimPlan& d, const TDimSettings& s, const TDrawingDistance
   // Clear of them by a quarter of the clearance beyond the clearance every check keeps.
   const LD t = distances.t, need = reach + 1.25L * Clearance(box);
   TDimPlan moved = d;
-  if (std::fabs(t) < need)
+  if (std::fabs(t) < need) {
     moved.T = Stored(Vec(d.T) + (t >= 0 ? 1 : -1) * (need - std::fabs(t)) * box.up);
+  }
   return moved;
 }
 
