@@ -212,6 +212,7 @@ bool WritePlan(int rows, int columns, const fs::path& dir) {
   std::ofstream settings(dir / "w283.dat", std::ios::binary);
   settings << kRangeSettings;
   settings.close();
+  if (plan.fail() || settings.fail()) return false;
   std::printf("%d x %d rooms, %d lines\n", rows, columns, lines);
-  return !plan.fail() && !settings.fail();
+  return true;
 }

@@ -8,6 +8,6 @@
 void ChainRows(const std::filesystem::path& dir);
 
 // Writes the plan of `rows` by `columns` rooms as a range selection into `dir` (JWC_TEMP.TXT and
-// w283.dat), to run w317-batch --chain on it by hand; false when the block has fewer than two
-// columns or a file cannot be written.
+// w283.dat), to run w317-batch --chain on it by hand; false when the block has no row or fewer than
+// two columns or a file cannot be written.
 bool WritePlan(int rows, int columns, const std::filesystem::path& dir);

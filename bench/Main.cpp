@@ -246,7 +246,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 5 && std::string(argv[1]) == "--plan") {
-    return WritePlan(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]) ? 0 : 1;
+    if (WritePlan(std::atoi(argv[2]), std::atoi(argv[3]), argv[4])) return 0;
+    std::fprintf(stderr, "w317-bench --plan: at least 1 row and 2 columns, into a folder\n");
+    return 1;
   }
   size_t entities = 1000000;
   if (argc == 3 && std::string(argv[1]) == "--entities")
