@@ -12,10 +12,14 @@
 //   folder on disk (with the flushes that make the saves durable) and in memory (tmpfs);
 // - TextToFloat and FloatToText per number;
 // - the run of a whole range selection (w317-batch --all) on outlines of 1,000 to 100,000 lines;
+// - the run of the chains of a plan (w317-batch --chain) on building plans of about 1,000 to
+//   100,000 lines;
 // - one update of the dialog's preview pane on each sample drawing, median and worst.
 //
 //   w317-bench [--entities N]
 //   w317-bench --selection            (only the range-selection rows)
+//   w317-bench --chain                (only the rows of the chains)
+//   w317-bench --plan ROWS COLUMNS DIR  (writes the chains' plan of ROWS x COLUMNS rooms into DIR)
 //   w317-bench --preview              (only the preview pane's updates)
 //   w317-bench --reemit IN OUT        (the child of the read + re-emit + save rows)
 //   w317-bench --peak PROGRAM ARG...  (runs PROGRAM and prints its peak memory in kilobytes)
@@ -31,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "Chains.h"
 #include "Child.h"
 #include "GenExchange.h"
 #include "Measure.h"
@@ -240,6 +245,11 @@ int main(int argc, char** argv) {
     PreviewUpdateRows();
     return 0;
   }
+  if (argc == 5 && std::string(argv[1]) == "--plan") {
+    if (WritePlan(std::atoi(argv[2]), std::atoi(argv[3]), argv[4])) return 0;
+    std::fprintf(stderr, "w317-bench --plan: at least 1 row and 2 columns, into a folder\n");
+    return 1;
+  }
   size_t entities = 1000000;
   if (argc == 3 && std::string(argv[1]) == "--entities")
     entities = std::strtoul(argv[2], nullptr, 10);
@@ -248,6 +258,12 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--selection") {
     fs::create_directories(dir);
     SelectionRows(dir);
+    fs::remove_all(dir);
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--chain") {
+    fs::create_directories(dir);
+    ChainRows(dir);
     fs::remove_all(dir);
     return 0;
   }
@@ -306,6 +322,7 @@ int main(int argc, char** argv) {
   }
   NumberRows();
   SelectionRows(dir);
+  ChainRows(dir);
   PreviewUpdateRows();
   fs::remove_all(dir);
   return 0;

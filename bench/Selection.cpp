@@ -1,19 +1,11 @@
 #include "Selection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <numbers>
 #include <string>
 
-#include "Child.h"
-#include "Measure.h"
-#include "tool/dialog/Layout.h"
-#include "tool/dialog/MemoryView.h"
-#include "tool/dialog/Modes.h"
-#include "tool/plan/RunPlan.h"
-#include "tool/plan/WriteRun.h"
+#include "RangeRun.h"
 
 namespace fs = std::filesystem;
 
@@ -49,67 +41,17 @@ std::string Outline(int lines, bool closed) {
   return text;
 }
 
-// The dialog's defaults with text type No1, as w283.dat.
-const char kSettings[] =
-    "\xEF\xBB\xBF"
-    "50\r\n50\r\n0\r\n0\r\n1\r\n3\r\n2\r\n1\r\n\r\n\r\n0.5\r\n2\r\n2\r\n3\r\n15\r\n2\r\n0\r\n0\r\n"
-    "0\r\n0\r\n0\r\n0\r\n";
-
-// The same settings as the dialog reads them.
-TDimSettings Settings() {
-  struct TQuietView : TMemoryView {
-    void ShowMessage(const std::u16string&, TMessageKind) override {}
-  } view;
-  ApplyDesignDefaults(view, TSelection::AllLines);
-  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
-  s.TextType = 1;
-  return s;
-}
-
 void Row(int lines, bool closed, const fs::path& dir) {
-  const fs::path run = dir / "selection";
-  const std::string input = Outline(lines, closed);
-  // Planning and writing the records in this process.
-  TJGdata g;
-  for (size_t start = 3; start < input.size();) {
-    const size_t end = input.find("\r\n", start);
-    const std::string line = input.substr(start, end - start);
-    g.ReadTempLine(std::u16string(line.begin(), line.end()));
-    start = end + 2;
-  }
-  size_t dimensions = 0;
-  const TTiming core = Median(kRuns, [&] {
-    g.StopJwwGaibu();
-    g.S_Init();
-    const TRunPlan plan = PlanRun(g, Settings(), TSelection::AllLines);
-    WriteRun(g, plan, Settings(), nullptr);
-    dimensions = static_cast<size_t>(
-        std::count_if(plan.items.begin(), plan.items.end(),
-                      [](const TRunItem& item) { return std::holds_alternative<TDimPlan>(item); }));
-  });
-  // The whole headless run in its own process.
-  const fs::path batch = fs::path(SelfPath()).parent_path() / "w317-batch";
-  TTiming t;
-  int status = 0;
-  const bool ok = MedianOfChildren(
-      kRuns, {batch.string(), "--folder", run.string(), "--all"},
-      [&] {
-        fs::remove_all(run);
-        fs::create_directories(run);
-        std::ofstream(run / "JWC_TEMP.TXT", std::ios::binary) << input;
-        std::ofstream(run / "w283.dat", std::ios::binary) << kSettings;
-      },
-      t, status);
-  fs::remove_all(run);
-  if (!ok) {
-    std::printf("w317-batch --all on %d lines: exit status %d\n", lines, status);
+  const TRangeRun r = MeasureRange(Outline(lines, closed), TSelection::AllLines, kRuns, dir);
+  if (!r.ok) {
+    std::printf("w317-batch --all on %d lines: exit status %d\n", lines, r.status);
     return;
   }
   std::printf(
       "%-7s %7d lines %7zu dims  w317-batch --all %8.1f ms wall %8.1f ms cpu  "
-      "plan + write %7.1f ms cpu = %5.2f us per line\n",
-      closed ? "outline" : "chain", lines, dimensions, t.wall * 1000, t.cpu * 1000, core.cpu * 1000,
-      core.cpu * 1e6 / lines);
+      "plan + write %7.1f ms cpu = %5.2f us per line\n        %s\n",
+      closed ? "outline" : "open", lines, r.dimensions, r.process.wall * 1000, r.process.cpu * 1000,
+      r.core.cpu * 1000, r.core.cpu * 1e6 / lines, r.notice.c_str());
 }
 
 }  // namespace
