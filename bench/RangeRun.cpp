@@ -20,13 +20,13 @@ const char kRangeSettings[] =
 
 namespace {
 
-// The same settings as the dialog reads them.
-TDimSettings Settings() {
+// The same settings as the dialog of `mode` reads them.
+TDimSettings Settings(TSelection mode) {
   struct TQuietView : TMemoryView {
     void ShowMessage(const std::u16string&, TMessageKind) override {}
   } view;
-  ApplyDesignDefaults(view);
-  TDimSettings s = ReadDimSettings(view);
+  ApplyDesignDefaults(view, mode);
+  TDimSettings s = ReadDimSettings(view, mode);
   s.TextType = 1;
   return s;
 }
@@ -46,8 +46,8 @@ TRangeRun MeasureRange(const std::string& input, TSelection mode, int runs, cons
   result.core = Median(runs, [&] {
     g.StopJwwGaibu();
     g.S_Init();
-    const TRunPlan plan = PlanRun(g, Settings(), mode);
-    WriteRun(g, plan, Settings(), nullptr);
+    const TRunPlan plan = PlanRun(g, Settings(mode), mode);
+    WriteRun(g, plan, Settings(mode), nullptr);
     result.dimensions = static_cast<size_t>(
         std::count_if(plan.items.begin(), plan.items.end(),
                       [](const TRunItem& item) { return std::holds_alternative<TDimPlan>(item); }));
