@@ -243,9 +243,14 @@ void Close(LD eps, TTakingPart& out) {
     std::sort(near.begin(), near.end(), [&](size_t x, size_t y) {
       return offset(x) < offset(y) || (offset(x) == offset(y) && x < y);
     });
+    // Each line joins the next collinear one after it; the collinear lines of a carrier, which
+    // stand together in this order, so join into one group in a single pass.
     for (size_t k = 0; k < near.size(); ++k) {
       for (size_t m = k + 1; m < near.size() && offset(near[m]) - offset(near[k]) <= window; ++m) {
-        if (collinear(near[k], near[m])) sets.Unite(near[k], near[m]);
+        if (collinear(near[k], near[m])) {
+          sets.Unite(near[k], near[m]);
+          break;
+        }
       }
     }
   }

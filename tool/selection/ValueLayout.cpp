@@ -62,10 +62,13 @@ void Corners(const TOrientedBox& b, TVec out[4]) {
   out[3] = b.at + b.height * b.up;
 }
 
+// The axis-parallel box around an oriented box widened by `margin` along its own axes, whose
+// corners then reach margin × (|cos| + |sin|) further along each axis of the drawing.
 TBox Bounds(const TOrientedBox& b, LD margin) {
   TVec c[4];
   Corners(b, c);
-  return Joined(BoxOf(c[0], c[1], margin), BoxOf(c[2], c[3], margin));
+  const LD reach = margin * (std::fabs(b.along.x) + std::fabs(b.along.y));
+  return Joined(BoxOf(c[0], c[1], reach), BoxOf(c[2], c[3], reach));
 }
 
 bool Finite(const TBox& b) {
