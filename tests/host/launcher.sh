@@ -284,17 +284,28 @@ only_these() {  # the folder holds exactly the files named (sorted)
   test "$(cd "$1" && ls -A | LC_ALL=C sort | tr '\n' ' ')" = "$2"
 }
 
+# reference DIR [OPTION]: the headless run on the folder DIR, as the launcher's dialog would
+# run on the same files; its exit status in rc, its output kept for explain_batch.
+reference() {
+  ja wine "$BATCH" --folder "$1" "${@:2}" >"$TMP/batch.log" 2>&1
+  rc=$?
+}
+# explain_batch: what a failed reference run printed, for the log.
+explain_batch() {
+  echo "  w317-batch.exe ended with $rc and printed:"
+  sed 's/^/    /' "$TMP/batch.log"
+}
+
 # Enter: the same files as the headless run on the same input.
 fresh_folder
 REF=$TMP/reference
 mkdir "$REF"
 cp "$TMP/input.txt" "$REF/JWC_TEMP.TXT"
 cp "$TMP/input.dat" "$REF/w283.dat"
-ja wine "$BATCH" --folder "$REF" 2>"$TMP/batch.log"
-rc=$?
+reference "$REF"
 check "the reference run writes a dimension and new settings" \
   eval '[[ $rc -eq 0 ]] && ! same "$REF/JWC_TEMP.TXT" "$TMP/input.txt" &&
-    ! same "$REF/w283.dat" "$TMP/input.dat"'
+    ! same "$REF/w283.dat" "$TMP/input.dat"' || explain_batch
 launch
 check "Enter: the launcher starts the dialog" wait_window
 # A launcher that did not wait would have ended as soon as w317.exe started, before its window.
@@ -385,9 +396,10 @@ ALL=$TMP/reference-all
 mkdir "$ALL"
 cp "$TMP/input.txt" "$ALL/JWC_TEMP.TXT"
 cp "$TMP/input.dat" "$ALL/w283.dat"
-ja wine "$BATCH" --folder "$ALL" --all 2>/dev/null
+reference "$ALL" --all
 check "w317m.bat: the reference run opens with the notice of six dimensions" \
-  eval 'iconv -f CP932 -t UTF-8 "$ALL/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#6本の線に寸法を記入しました"'
+  eval 'iconv -f CP932 -t UTF-8 "$ALL/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#6本の線に寸法を記入しました"' ||
+  explain_batch
 launch w317m.bat
 check "w317m.bat Enter: the launcher starts the dialog" wait_window
 answer Return
@@ -410,10 +422,9 @@ ARC=$TMP/arc-reference
 mkdir "$ARC"
 cp "$TMP/input.txt" "$ARC/JWC_TEMP.TXT"
 cp "$TMP/input.dat" "$ARC/w283.dat"
-ja wine "$BATCH" --folder "$ARC" --arc 2>"$TMP/batch.log"
-rc=$?
+reference "$ARC" --arc
 check "the arc's reference run writes an arc" \
-  eval '[[ $rc -eq 0 ]] && grep -q "^ci 0 -1000 5800 " "$ARC/JWC_TEMP.TXT"'
+  eval '[[ $rc -eq 0 ]] && grep -q "^ci 0 -1000 5800 " "$ARC/JWC_TEMP.TXT"' || explain_batch
 launch w317a.bat
 check "w317a.bat Enter: the launcher starts the dialog" wait_window
 answer Return
@@ -438,11 +449,11 @@ CHAIN=$TMP/chain-reference
 mkdir "$CHAIN"
 cp "$TMP/input.txt" "$CHAIN/JWC_TEMP.TXT"
 cp "$TMP/input.dat" "$CHAIN/w283.dat"
-ja wine "$BATCH" --folder "$CHAIN" --chain 2>"$TMP/batch.log"
-rc=$?
+reference "$CHAIN" --chain
 check "the chains' reference run opens with the notice of the chains" \
   eval '[[ $rc -eq 0 ]] &&
-    iconv -f CP932 -t UTF-8 "$CHAIN/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#外周寸法を記入しました"'
+    iconv -f CP932 -t UTF-8 "$CHAIN/JWC_TEMP.TXT" | head -n 1 | grep -q "^h#外周寸法を記入しました"' ||
+  explain_batch
 launch w317c.bat
 check "w317c.bat Enter: the launcher starts the dialog" wait_window
 answer Return

@@ -9,11 +9,17 @@ fail() {
   FAILED=1
 }
 
-# check NAME COMMAND...: runs the command and reports it as NAME.
+# check NAME COMMAND...: runs the command and reports it as NAME; returns 1 when it failed, so
+# that a script can show what it knows of the failure.
 check() {
   local name=$1
   shift
-  if "$@"; then pass "$name"; else fail "$name"; fi
+  if "$@"; then
+    pass "$name"
+  else
+    fail "$name"
+    return 1
+  fi
 }
 
 # gone WINDOW: waits until WINDOW no longer shows (10 s at most). The script defines `windows`,
