@@ -1,5 +1,6 @@
 #include "Measured.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../../helpers/Tolerances.h"
@@ -25,6 +26,15 @@ TSegment LineAtCurrentScale(const TJGdata& g, const TJwwEntLine& line) {
            static_cast<double>(static_cast<LD>(line.y1) * R)},
           {static_cast<double>(static_cast<LD>(line.x2) * R),
            static_cast<double>(static_cast<LD>(line.y2) * R)}};
+}
+
+std::vector<TSegment> LinesAtCurrentScale(const TJGdata& g) {
+  std::vector<TSegment> lines;
+  lines.reserve(static_cast<size_t>(std::max(g.EntLineN, 0)));
+  for (int i = 0; i < g.EntLineN; ++i) {
+    lines.push_back(LineAtCurrentScale(g, g.EntLine[static_cast<size_t>(i)]));
+  }
+  return lines;
 }
 
 std::optional<TSegment> MeasuredLine(const TJGdata& g) {

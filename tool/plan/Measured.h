@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "../../exchange/JwwGaibu.h"
 #include "DimPlan.h"
@@ -10,6 +11,8 @@
 // `line` at the current layer group's scale, as the generator measures it: its coordinates times
 // the current group's scale over its own group's scale.
 TSegment LineAtCurrentScale(const TJGdata& g, const TJwwEntLine& line);
+// Every line of the model at the current scale, in their order.
+std::vector<TSegment> LinesAtCurrentScale(const TJGdata& g);
 // The line the single run measures (EntLine[0]) at the current scale; none without a line.
 std::optional<TSegment> MeasuredLine(const TJGdata& g);
 

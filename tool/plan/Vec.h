@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "DimPlan.h"
@@ -37,6 +38,15 @@ inline long double Length(TVec a) {
 // The vector stored as a point of the drawing: each coordinate rounded to a double once.
 inline TPoint Stored(TVec v) {
   return {static_cast<double>(v.x), static_cast<double>(v.y)};
+}
+
+// Where `p` projects onto the segment from `a` to `b` (0 at a, 1 at b, clamped; 0 when a and b
+// coincide), and how far `p` lies from that point of the segment.
+inline std::pair<long double, long double> Projection(TVec p, TVec a, TVec b) {
+  const TVec d = b - a;
+  const long double len2 = Dot(d, d);
+  const long double t = len2 > 0 ? std::clamp(Dot(p - a, d) / len2, 0.0L, 1.0L) : 0.0L;
+  return {t, Length(p - (a + t * d))};
 }
 
 // An axis-parallel box.

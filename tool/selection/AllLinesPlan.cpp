@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -44,9 +43,6 @@
 namespace {
 
 using LD = long double;
-
-// Ends coincide within this share of the selection's extent.
-constexpr LD kRelativeTolerance = 1e-6L;
 
 // A line that gives a dimension, with what the placement needs of it.
 struct TUsable {
@@ -100,11 +96,11 @@ std::vector<size_t> EndGroups(const std::vector<TUsable>& lines, LD eps) {
   return CoincidingPoints(ends, eps);
 }
 
-// The selection's extent: the larger of its width and depth.
-LD Extent(const std::vector<TUsable>& lines) {
+// The box around the lines' ends.
+TBox Bounds(const std::vector<TUsable>& lines) {
   TBox box = BoxOf(Vec(lines[0].seg.p1), Vec(lines[0].seg.p2), 0);
   for (const TUsable& u : lines) box = Joined(box, BoxOf(Vec(u.seg.p1), Vec(u.seg.p2), 0));
-  return std::max(box.high.x - box.low.x, box.high.y - box.low.y);
+  return box;
 }
 
 // The lines but those drawn again: a line whose ends coincide with an earlier line's ends,
@@ -154,16 +150,16 @@ class TAllLines {
     const TPoint P = {g_.IPoints[2].x, g_.IPoints[2].y};
 
     // The lines the single run would draw, each once; the others take no part.
+    const std::vector<TSegment> drawing = LinesAtCurrentScale(g_);
     std::vector<TUsable> usable;
-    for (int i = 0; i < g_.EntLineN; ++i) {
-      const TSegment seg = LineAtCurrentScale(g_, g_.EntLine[static_cast<size_t>(i)]);
+    for (const TSegment& seg : drawing) {
       if (GivesDimension(g_, seg, s_)) usable.push_back(Usable(seg));
     }
     if (usable.empty()) {
       run.message = kZeroLengthMessage;
       return run;
     }
-    const LD eps = kRelativeTolerance * Extent(usable);
+    const LD eps = CoincideTolerance(Bounds(usable));
     const std::vector<TUsable> lines = Once(usable, eps);
 
     const size_t nearest = Nearest(lines, Vec(P));
@@ -226,10 +222,6 @@ class TAllLines {
       run.message = kZeroLengthMessage;
       return run;
     }
-    std::vector<TSegment> drawing;
-    for (int i = 0; i < g_.EntLineN; ++i) {
-      drawing.push_back(LineAtCurrentScale(g_, g_.EntLine[static_cast<size_t>(i)]));
-    }
     const int overlaps = LayOutValues(run, drawing, s_, d_.S,
                                       [this](const TRunPlan& r, size_t i) { return Moves(r, i); });
     run.notice = Notice(static_cast<int>(placed_.size()), static_cast<double>(length), overlaps);
@@ -261,34 +253,16 @@ class TAllLines {
   // beside its ends; the dimension on the other side of its line, then one row further out, each
   // centred and then with its value beside its ends. Its own extension lines go with it.
   std::vector<TMove> Moves(const TRunPlan& run, size_t item) const {
-    std::vector<TMove> moves;
     const auto found = placed_.find(item);
-    if (found == placed_.end()) return moves;
+    if (found == placed_.end()) return {};
     const TPlacedLine p = found->second.first;
     const bool extended = found->second.second;
     const TDimPlan current = std::get<TDimPlan>(run.items[item]);
-    moves.push_back([this, current] { return TAlternative{Lifted(current, s_, d_), {}}; });
-    for (const long double offset : SlideOffsets(current, d_.S)) {
-      moves.push_back([this, current, offset] {
-        return TAlternative{Slid(current, offset, d_.S), {}};
-      });
-    }
-    moves.push_back([this, current] { return TAlternative{Staggered(current, d_), {}}; });
-    for (const bool pastEnd2 : {true, false}) {
-      moves.push_back([this, current, pastEnd2] {
-        return TAlternative{Beside(current, pastEnd2, s_, d_), {}};
-      });
-    }
+    std::vector<TMove> moves = ValueMoves(current, true, s_, d_);
     for (const LD along : {-p.towards, p.towards + (p.towards >= 0 ? 1 : -1) * spacing_}) {
-      moves.push_back(
-          [this, p, extended, item, along] { return Across(p, extended, item, along); });
-      for (const bool pastEnd2 : {true, false}) {
-        moves.push_back([this, p, extended, item, along, pastEnd2] {
-          std::optional<TAlternative> moved = Across(p, extended, item, along);
-          if (moved) moved->dim = Beside(moved->dim, pastEnd2, s_, d_);
-          return moved;
-        });
-      }
+      AddReplanned(
+          moves, [this, p, extended, item, along] { return Across(p, extended, item, along); },
+          true, s_, d_);
     }
     return moves;
   }

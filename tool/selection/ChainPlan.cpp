@@ -16,7 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 
 #include "../../exchange/HostRules.h"
@@ -25,6 +24,7 @@
 #include "../plan/Measured.h"
 #include "../plan/ValueText.h"
 #include "AllLinesPlan.h"
+#include "Coincide.h"
 #include "TakingPart.h"
 #include "ValueLayout.h"
 #include "Visibility.h"
@@ -37,8 +37,6 @@ namespace {
 
 using LD = long double;
 
-// Points coincide within this share of the selection's extent.
-constexpr LD kRelativeTolerance = 1e-6L;
 // How many rows beyond its own the layout may move a dimension to.
 constexpr int kFurtherRows = 3;
 
@@ -158,8 +156,7 @@ class TChainPlanner {
     if (dimensions_.empty()) return Refused(kZeroLengthMessage);
 
     // The picture shows the whole selection in grey, what takes part and what does not.
-    const std::vector<TSegment> drawing = Drawing();
-    for (const TSegment& line : drawing) run.measured.push_back(line);
+    for (const TSegment& line : drawing_) run.measured.push_back(line);
     for (int i = 0; i < g_.EntArcN; ++i) {
       const TJwwEntArc& arc = g_.EntArc[static_cast<size_t>(i)];
       if (IsCircular(arc)) run.measured.push_back(ArcAtCurrentScale(g_, arc));
@@ -167,7 +164,7 @@ class TChainPlanner {
     for (int i = 0; i < g_.EntCircN; ++i) {
       run.measured.push_back(CircleAtCurrentScale(g_, g_.EntCirc[static_cast<size_t>(i)]));
     }
-    const int overlaps = LayOutValues(run, drawing, s_, d_.S,
+    const int overlaps = LayOutValues(run, drawing_, s_, d_.S,
                                       [this](const TRunPlan& r, size_t i) { return Moves(r, i); });
     run.notice = Notice(overlaps);
     return run;
@@ -182,17 +179,15 @@ class TChainPlanner {
 
   // The solid lines of non-zero length, in the frame, and those of them that take part.
   bool FindLines() {
+    drawing_ = LinesAtCurrentScale(g_);
     std::vector<TSegment> solid;
-    for (int i = 0; i < g_.EntLineN; ++i) {
-      const TJwwEntLine& line = g_.EntLine[static_cast<size_t>(i)];
-      if (line.att.Ltp != 1) continue;
-      const TSegment s = LineAtCurrentScale(g_, line);
+    for (size_t i = 0; i < drawing_.size(); ++i) {
+      if (g_.EntLine[i].att.Ltp != 1) continue;
+      const TSegment& s = drawing_[i];
       solid.push_back({Stored(frame_.In(s.p1)), Stored(frame_.In(s.p2))});
     }
     if (solid.empty()) return false;
-    const TBox extent = BoxOfLines(solid);
-    eps_ =
-        kRelativeTolerance * std::max(extent.high.x - extent.low.x, extent.high.y - extent.low.y);
+    eps_ = CoincideTolerance(BoxOfLines(solid));
     std::erase_if(solid, [this](const TSegment& s) {
       return !(Length(Vec(s.p2) - Vec(s.p1)) > eps_) || !std::isfinite(s.p1.x) ||
              !std::isfinite(s.p1.y) || !std::isfinite(s.p2.x) || !std::isfinite(s.p2.y);
@@ -282,15 +277,6 @@ class TChainPlanner {
     sides_.push_back(std::move(planned));
   }
 
-  // Every line of the selection, which no value may touch.
-  std::vector<TSegment> Drawing() const {
-    std::vector<TSegment> lines;
-    for (int i = 0; i < g_.EntLineN; ++i) {
-      lines.push_back(LineAtCurrentScale(g_, g_.EntLine[static_cast<size_t>(i)]));
-    }
-    return lines;
-  }
-
   // The dimension of chain span `c` on row `row`, its extension lines reaching that row.
   std::optional<TAlternative> SpanOnRow(const TRunPlan& run, const TChainDimension& c,
                                         int row) const {
@@ -319,40 +305,16 @@ class TChainPlanner {
   // the dimension on a row further out, centred and then beside its ends, with its extension
   // lines reaching that row.
   std::vector<TMove> Moves(const TRunPlan& run, size_t item) const {
-    std::vector<TMove> moves;
     const auto found = dimensions_.find(item);
-    if (found == dimensions_.end()) return moves;
+    if (found == dimensions_.end()) return {};
     const TChainDimension c = found->second;
     const TDimPlan current = std::get<TDimPlan>(run.items[item]);
     const bool firstPastEnd2 = !(c.outer && c.from == 0);
-    moves.push_back([this, current] { return TAlternative{Lifted(current, s_, d_), {}}; });
-    for (const long double offset : SlideOffsets(current, d_.S)) {
-      moves.push_back([this, current, offset] {
-        return TAlternative{Slid(current, offset, d_.S), {}};
-      });
-    }
-    moves.push_back([this, current] { return TAlternative{Staggered(current, d_), {}}; });
-    for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
-      moves.push_back([this, current, pastEnd2] {
-        return TAlternative{Beside(current, pastEnd2, s_, d_), {}};
-      });
-    }
+    std::vector<TMove> moves = ValueMoves(current, firstPastEnd2, s_, d_);
     const int outermost = s_.ChainOverall ? 1 : 0;
     for (int row = outermost + 1; row <= outermost + kFurtherRows; ++row) {
-      // Planned once, when first tried.
-      const auto onRow = std::make_shared<std::optional<std::optional<TAlternative>>>();
-      const auto planned = [this, &run, c, row, onRow] {
-        if (!*onRow) *onRow = SpanOnRow(run, c, row);
-        return **onRow;
-      };
-      moves.push_back(planned);
-      for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
-        moves.push_back([this, planned, pastEnd2] {
-          std::optional<TAlternative> moved = planned();
-          if (moved) moved->dim = Beside(moved->dim, pastEnd2, s_, d_);
-          return moved;
-        });
-      }
+      AddReplanned(
+          moves, [this, &run, c, row] { return SpanOnRow(run, c, row); }, firstPastEnd2, s_, d_);
     }
     return moves;
   }
@@ -373,6 +335,8 @@ class TChainPlanner {
   LD spacing_ = 0;
   LD eps_ = 0;
   LD d_row_ = 0;
+  // Every line of the selection at the current scale, which no value may touch.
+  std::vector<TSegment> drawing_;
   TTakingPart part_;
   TVec low_, high_;
   std::vector<TPlannedSide> sides_;

@@ -21,6 +21,11 @@ void TSets::Unite(size_t a, size_t b) {
   if (b < a) parent_[a] = b;
 }
 
+long double CoincideTolerance(const TBox& extent) {
+  constexpr long double kShareOfExtent = 1e-6L;
+  return kShareOfExtent * std::max(extent.high.x - extent.low.x, extent.high.y - extent.low.y);
+}
+
 std::vector<size_t> CoincidingPoints(const std::vector<TVec>& points, long double eps) {
   TSets sets(points.size());
   if (points.empty()) return {};

@@ -20,6 +20,10 @@ class TSets {
   std::vector<size_t> parent_;
 };
 
+// The tolerance within which the points of a selection coincide: a millionth of its extent, the
+// larger of its width and depth.
+long double CoincideTolerance(const TBox& extent);
+
 // For each point, the smallest index of the points it coincides with within `eps`. Points fall
 // into cells of `eps` and are compared with those of the neighbouring cells only.
 std::vector<size_t> CoincidingPoints(const std::vector<TVec>& points, long double eps);

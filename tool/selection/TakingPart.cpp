@@ -12,16 +12,6 @@ namespace {
 
 using LD = long double;
 
-// Where `p` projects onto the segment from `a` to `b` (0 at a, 1 at b, clamped) and how far it
-// lies from the segment.
-std::pair<LD, LD> Projection(TVec p, TVec a, TVec b) {
-  const TVec d = b - a;
-  const LD len2 = Dot(d, d);
-  LD t = len2 > 0 ? Dot(p - a, d) / len2 : 0;
-  t = std::clamp(t, LD(0), LD(1));
-  return {t, Length(p - (a + t * d))};
-}
-
 // The distance of `p` from the infinite line through `a` and `b`.
 LD FromCarrier(TVec p, TVec a, TVec b) {
   const TVec d = b - a;

@@ -428,6 +428,39 @@ TDimPlan Beside(const TDimPlan& d, bool pastEnd2, const TDimSettings& s,
   return moved;
 }
 
+std::vector<TMove> ValueMoves(const TDimPlan& d, bool firstPastEnd2, const TDimSettings& s,
+                              const TDrawingDistances& distances) {
+  std::vector<TMove> moves;
+  moves.push_back([d, &s, distances] { return TAlternative{Lifted(d, s, distances), {}}; });
+  for (const LD offset : SlideOffsets(d, distances.S)) {
+    moves.push_back([d, offset, S = distances.S] { return TAlternative{Slid(d, offset, S), {}}; });
+  }
+  moves.push_back([d, distances] { return TAlternative{Staggered(d, distances), {}}; });
+  for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
+    moves.push_back([d, pastEnd2, &s, distances] {
+      return TAlternative{Beside(d, pastEnd2, s, distances), {}};
+    });
+  }
+  return moves;
+}
+
+void AddReplanned(std::vector<TMove>& moves, TMove replan, bool firstPastEnd2,
+                  const TDimSettings& s, const TDrawingDistances& distances) {
+  const auto once = std::make_shared<std::optional<std::optional<TAlternative>>>();
+  const TMove planned = [replan = std::move(replan), once] {
+    if (!*once) *once = replan();
+    return **once;
+  };
+  moves.push_back(planned);
+  for (const bool pastEnd2 : {firstPastEnd2, !firstPastEnd2}) {
+    moves.push_back([planned, pastEnd2, &s, distances] {
+      std::optional<TAlternative> moved = planned();
+      if (moved) moved->dim = Beside(moved->dim, pastEnd2, s, distances);
+      return moved;
+    });
+  }
+}
+
 int LayOutValues(TRunPlan& run, const std::vector<TSegment>& drawing, const TDimSettings& s,
                  double S, const TMoves& moves) {
   TLayout layout(run, drawing, s, S);

@@ -66,6 +66,15 @@ TDimPlan Staggered(const TDimPlan& d, const TDrawingDistances& distances);
 TDimPlan Beside(const TDimPlan& d, bool pastEnd2, const TDimSettings& s,
                 const TDrawingDistances& distances);
 
+// The moves of a value alone, in the order they are tried: lifted, slid by each of its offsets,
+// staggered, then beside an end of its line (D2's first when `firstPastEnd2`, else D1's).
+std::vector<TMove> ValueMoves(const TDimPlan& d, bool firstPastEnd2, const TDimSettings& s,
+                              const TDrawingDistances& distances);
+// Appends the dimension as `replan` places it elsewhere (planned once, when first tried), then
+// the same with its value beside each end, in the order of ValueMoves.
+void AddReplanned(std::vector<TMove>& moves, TMove replan, bool firstPastEnd2,
+                  const TDimSettings& s, const TDrawingDistances& distances);
+
 // The layout step on `run`, whose dimensions are drawn with the settings `s` at scale S among the
 // `drawing`'s lines. Returns the count of values it could not free.
 int LayOutValues(TRunPlan& run, const std::vector<TSegment>& drawing, const TDimSettings& s,

@@ -10,10 +10,7 @@ namespace {
 using LD = long double;
 
 LD PointToSegment(TVec p, TVec a, TVec b) {
-  const TVec d = b - a;
-  const LD len2 = Dot(d, d);
-  const LD t = len2 > 0 ? std::clamp(Dot(p - a, d) / len2, LD(0), LD(1)) : 0;
-  return Length(p - (a + t * d));
+  return Projection(p, a, b).second;
 }
 
 LD SegmentsDistance(TVec a, TVec b, TVec p, TVec q) {
