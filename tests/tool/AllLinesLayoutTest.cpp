@@ -24,15 +24,11 @@
 
 namespace {
 
-using TCorners = std::vector<std::pair<double, double>>;
-
 TDimSettings Defaults() {
-  FakeView view;
-  ApplyDesignDefaults(view, TSelection::AllLines);
-  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
-  s.TextType = 1;
-  return s;
+  return DesignSettings(TSelection::AllLines);
 }
+
+using TCorners = std::vector<std::pair<double, double>>;
 
 // Whether (x, y) lies inside the polygon through the corners (even-odd).
 bool InsidePolygon(const TCorners& c, double x, double y) {

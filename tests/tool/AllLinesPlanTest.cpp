@@ -17,13 +17,8 @@
 
 namespace {
 
-// The dialog's design defaults with text type No1.
 TDimSettings Defaults() {
-  FakeView view;
-  ApplyDesignDefaults(view, TSelection::AllLines);
-  TDimSettings s = ReadDimSettings(view, TSelection::AllLines);
-  s.TextType = 1;
-  return s;
+  return DesignSettings(TSelection::AllLines);
 }
 
 // A 1:100 drawing of the given line records (and any records between them) with point 2.

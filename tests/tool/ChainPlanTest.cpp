@@ -24,11 +24,7 @@
 namespace {
 
 TDimSettings Defaults() {
-  FakeView view;
-  ApplyDesignDefaults(view, TSelection::Chain);
-  TDimSettings s = ReadDimSettings(view, TSelection::Chain);
-  s.TextType = 1;
-  return s;
+  return DesignSettings(TSelection::Chain);
 }
 
 std::string Narrow(const std::u16string& text) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tool/dialog/Layout.h"
 #include "tool/dialog/MemoryView.h"
 
 class FakeView : public TMemoryView {
@@ -56,3 +57,13 @@ class FakeView : public TMemoryView {
   int paintCount = 0;
   int timerStarts = 0;
 };
+
+// The settings a run of `mode` reads from the dialog's design defaults, with text type No1 (the
+// design chooses none).
+inline TDimSettings DesignSettings(TSelection mode) {
+  FakeView view;
+  ApplyDesignDefaults(view, mode);
+  TDimSettings s = ReadDimSettings(view, mode);
+  s.TextType = 1;
+  return s;
+}
