@@ -1,4 +1,4 @@
-// The switches the programs start with: the quick start, and the mode (tool/Modes.h). Each
+// The switches the programs start with: the quick start, and the mode (tool/dialog/Modes.h). Each
 // switch has its Windows form ("/q", also upper case "/Q") and its Linux form ("--quick"); the
 // program's own name is not an argument, and every other argument is ignored.
 #include <algorithm>

@@ -24,7 +24,7 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
-// What the run dimensions: the mode (tool/Modes.h) whose switch is given, in its Windows form
+// What the run dimensions: the mode (tool/dialog/Modes.h) whose switch is given, in its Windows form
 // ("/a", also "/A") or its Linux form ("--arc"), otherwise the run without a switch.
 TSelection SelectionOf(const std::vector<std::u16string>& args);
 // Two or more modes are asked for: no run is defined for that. The message that names them, in
@@ -43,7 +43,7 @@ class TForm1 {
  public:
   // `folder` replaces the program folder as AppFolder when not empty (the headless run's
   // --folder, tests). `selection` is what the run dimensions: its mode decides which controls
-  // the dialog has (tool/Layout.h), so the view holds those of that mode.
+  // the dialog has (tool/dialog/Layout.h), so the view holds those of that mode.
   explicit TForm1(TView& view, std::u16string folder = std::u16string(),
                   TSelection selection = TSelection::Line);
   ~TForm1();

@@ -37,7 +37,7 @@ struct TRunPlan {
 void AddDimension(TRunPlan& run, const TDimPlan& plan, const TExtensionPair& ext);
 
 // Which entities a run dimensions: the id of a mode, each with its row in the table of modes
-// (tool/Modes.h).
+// (tool/dialog/Modes.h).
 enum class TSelection {
   Line,      // the picked line, through indicated point 2 (w317.bat)
   AllLines,  // every line of a range selection, at the distance of point 2 (w317m.bat)
