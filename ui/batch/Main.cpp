@@ -9,10 +9,10 @@
 // package.
 //
 // Exit status: 0 the dimension was written; 1 nothing to draw (the zero-length message, or the
-// mode's own: with --all the message that point 2 is missing, with --arc no arc, a circle or an
-// elliptical arc; the exchange file is untouched, the settings are saved); 2 a check of OK refused
-// (its message printed, no file touched); 3 a file could not be saved (the exchange file, the
-// settings file or the picture; the message names it and the system's reason); 64 usage error.
+// mode's own reason, as its usage line lists them; the exchange file is untouched, the settings
+// are saved); 2 a check of OK refused (its message printed, no file touched); 3 a file could not
+// be saved (the exchange file, the settings file or the picture; the message names it and the
+// system's reason); 64 usage error.
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
