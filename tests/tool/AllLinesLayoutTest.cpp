@@ -141,11 +141,7 @@ TEST(AllLinesLayout, DrawingsAsTheyAreDrawn) {
     g->S_Init();
     WriteRun(*g, run, s, nullptr);
 
-    std::vector<TSegment> selection;
-    for (int i = 0; i < g->EntLineN; ++i) {
-      selection.push_back(LineAtCurrentScale(*g, g->EntLine[static_cast<size_t>(i)]));
-    }
-    const int colliding = CollidingValues(PictureOfRun(*g, run), selection);
+    const int colliding = CollidingValues(PictureOfRun(*g, run), LinesAtCurrentScale(*g));
     const std::string counted =
         colliding == 0 ? "" : "（重なり " + std::to_string(colliding) + " 箇所）";
     EXPECT_EQ(EncodeUtf8(run.notice), c.notice + counted);

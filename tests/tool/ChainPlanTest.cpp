@@ -65,15 +65,8 @@ TWritten Chains(const TDrawnPlan& drawn, const std::string& point, double axis =
   return w;
 }
 
-std::vector<TSegment> SelectionLines(const TJGdata& g) {
-  std::vector<TSegment> lines;
-  for (int i = 0; i < g.EntLineN; ++i)
-    lines.push_back(LineAtCurrentScale(g, g.EntLine[static_cast<size_t>(i)]));
-  return lines;
-}
-
 int Collisions(const TWritten& w) {
-  return CollidingValues(PictureOfRun(*w.model, w.plan), SelectionLines(*w.model));
+  return CollidingValues(PictureOfRun(*w.model, w.plan), LinesAtCurrentScale(*w.model));
 }
 
 // ---- Plans ----
@@ -423,6 +416,34 @@ TEST(ChainPlan, ChosenSidesAndTheOverall) {
   const TWritten sides = Chains(UHouse(), "5000 -1500", 0, s);
   EXPECT_EQ(Sides(sides.plan, 5460, 4095), "L 8190 / R 8190");
   EXPECT_EQ(DimensionsOf(sides.plan)[0].D1.x, -1500);
+}
+
+// The line carried under a value beside its end runs along no other dimension's line: a value
+// over the neighbouring span would read as that span's. A grid line crosses the middle span of
+// the top chain (1,000 between two windows), where its value cannot stand; beside its end it
+// would stand over the next span's line, and that one's over the third's.
+TEST(ChainPlan, AValueBesideItsEndNeverStandsOverAnotherDimension) {
+  TDrawnPlan p;
+  Walls(p, 0, 0, 8000, 5000, 150, {{'N', 1000, 2000}, {'N', 3000, 5000}});
+  p.Line(2500, -1500, 2500, 6800, 6);
+  const TWritten w = Chains(p, "4000 6200");
+  ASSERT_EQ(Narrow(w.plan.message), "");
+  EXPECT_EQ(Collisions(w), 0);
+  const std::vector<TDimPlan> dims = DimensionsOf(w.plan);
+  for (const TDimPlan& d : dims) {
+    if (!d.carried) continue;
+    for (const TDimPlan& other : dims) {
+      if (&other == &d) continue;
+      // Both on one horizontal row, and the carried line within the other's span.
+      const bool sameRow = std::fabs(d.carried->p1.y - other.D1.y) < 1e-6 &&
+                           std::fabs(d.carried->p2.y - other.D2.y) < 1e-6;
+      const double low =
+          std::max(std::min(d.carried->p1.x, d.carried->p2.x), std::min(other.D1.x, other.D2.x));
+      const double high =
+          std::min(std::max(d.carried->p1.x, d.carried->p2.x), std::max(other.D1.x, other.D2.x));
+      EXPECT_FALSE(sameRow && high - low > 1) << Narrow(d.text) << " over " << Narrow(other.text);
+    }
+  }
 }
 
 // Where no place is free (a hatch of lines all around the plan), the values stay as planned and

@@ -103,6 +103,17 @@ bool Meets(const TOrientedBox& box, TVec a, TVec b, LD c) {
          clip(dv, box.height + c - v0) && t0 <= t1;
 }
 
+// The segment p-q runs along the segment a-b: both its ends lie within `c` of a-b's carrier and
+// they share more than `c` of a-b's length.
+bool RunsAlong(TVec p, TVec q, TVec a, TVec b, LD c) {
+  const TVec d = b - a;
+  const LD len = Length(d);
+  if (!(len > 0)) return false;
+  if (std::fabs(Cross(d, p - a)) / len > c || std::fabs(Cross(d, q - a)) / len > c) return false;
+  const LD s = Dot(p - a, d) / len, t = Dot(q - a, d) / len;
+  return std::min(std::max(s, t), len) - std::max(std::min(s, t), LD(0)) > c;
+}
+
 // Two boxes overlap, each widened by its own clearance (separating axes).
 bool Overlap(const TOrientedBox& p, LD cp, const TOrientedBox& q, LD cq) {
   TVec a[4], b[4];
@@ -309,6 +320,24 @@ class TLayout {
     return false;
   }
 
+  // The line carried under a value beside its end runs along another dimension's line: the value
+  // would then read as that dimension's (a chain's neighbouring span, a wall face's next piece).
+  bool CarriedAlongAnother(const TDimPlan& d, size_t own, const std::vector<size_t>& replaced,
+                           LD c) const {
+    if (!d.carried) return false;
+    const TVec a = Vec(d.carried->p1), b = Vec(d.carried->p2);
+    const TBox area = BoxOf(a, b, c);
+    if (!Finite(area)) return false;
+    return shapeGrid_->Any(area, [&](size_t id) {
+      const TShape& shape = all_[id];
+      if (!shape.alive || shape.isBox || !shape.ownLine || shape.owner == own ||
+          Replaced(shape.owner, replaced)) {
+        return false;
+      }
+      return RunsAlong(shape.a, shape.b, a, b, c);
+    });
+  }
+
   bool TryMoves(size_t i, const TMoves& moves) {
     for (const TMove& move : moves(run_, i)) {
       const std::optional<TAlternative> found = move();
@@ -321,7 +350,10 @@ class TLayout {
         extra.push_back(Segment(Vec(line.p1), Vec(line.p2), item, false));
       }
       const TOrientedBox box = ValueBox(alt.dim, S_);
-      if (!Free(box, i, replaced, extra) || CrossesPlaced(extra)) continue;
+      if (!Free(box, i, replaced, extra) || CrossesPlaced(extra) ||
+          CarriedAlongAnother(alt.dim, i, replaced, Clearance(box))) {
+        continue;
+      }
       for (const size_t item : replaced) {
         for (const size_t id : byItem_[item]) all_[id].alive = false;
         byItem_[item].clear();

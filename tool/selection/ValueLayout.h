@@ -6,9 +6,10 @@
 // The values are taken in the run's order. A value that collides is moved by the alternatives its
 // planner offers, in their order (staggered further out, beside an end of its dimension line
 // with the line carried under it, its dimension a row further out, ...); the first that is free,
-// and whose new lines cross no value already placed, is taken. A value that no alternative frees
-// stays where it was planned and is counted. Collisions are found through grids of cells, so the
-// step takes near-linear time in the number of dimensions.
+// whose new lines cross no value already placed and whose carried line runs along no other
+// dimension's line (the value would read as that one's), is taken. A value that no alternative
+// frees stays where it was planned and is counted. Collisions are found through grids of cells, so
+// the step takes near-linear time in the number of dimensions.
 #pragma once
 
 #include <functional>
