@@ -7,9 +7,9 @@
 // and its field.
 //
 // Most rows belong to the dialog of every mode. A mode may name rows of its own in the table of
-// modes (TMode::dialogRows, tool/dialog/Modes.h): only its dialog shows them, and it does not show what
-// they cover. Its settings that the sibling tool knows nothing of are kept in w317.ini, never in
-// the shared w283.dat.
+// modes (TMode::dialogRows, tool/dialog/Modes.h): only its dialog shows them, and it does not show
+// what they cover. Its settings that the sibling tool knows nothing of are kept in w317.ini, never
+// in the shared w283.dat.
 #pragma once
 
 #include <string>

@@ -1,11 +1,12 @@
 // The table of modes: what a run dimensions, one row per mode. Everything that names a mode is
-// derived from its row: the switches the programs read (tool/form/StartArgs.cpp) and the message for
-// two modes at once, w317-batch's options and usage, the launcher batch files of the Windows
+// derived from its row: the switches the programs read (tool/form/StartArgs.cpp) and the message
+// for two modes at once, w317-batch's options and usage, the launcher batch files of the Windows
 // package (w317-batch --launchers, which scripts/package writes into the zip), the planner that
 // PlanRun calls, and the tests that run every mode.
 //
 // Adding a mode is one row here (Modes.cpp), its enumerator in TSelection and its planner; a
-// mode that asks for settings of its own also names its rows of the layout table (tool/dialog/Layout.cpp).
+// mode that asks for settings of its own also names its rows of the layout table
+// (tool/dialog/Layout.cpp).
 //
 // The quick start ("/q", "--quick") is no mode: it combines with every mode, and a launcher of a
 // mode may pass it.

@@ -24,8 +24,8 @@ constexpr int kTextTypeItemCount = 11;
 // The quick start is asked for: an argument "/q" (or "/Q", the Windows program's switch) or
 // "--quick" (the Linux program's). Every other argument is ignored.
 bool IsQuickStart(const std::vector<std::u16string>& args);
-// What the run dimensions: the mode (tool/dialog/Modes.h) whose switch is given, in its Windows form
-// ("/a", also "/A") or its Linux form ("--arc"), otherwise the run without a switch.
+// What the run dimensions: the mode (tool/dialog/Modes.h) whose switch is given, in its Windows
+// form ("/a", also "/A") or its Linux form ("--arc"), otherwise the run without a switch.
 TSelection SelectionOf(const std::vector<std::u16string>& args);
 // Two or more modes are asked for: no run is defined for that. The message that names them, in
 // table order ("円弧の長さ（/a, --arc）と…は同時に指定出来ません"), which the programs show
