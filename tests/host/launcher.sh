@@ -287,13 +287,13 @@ only_these() {  # the folder holds exactly the files named (sorted)
 # reference DIR [OPTION]: the headless run on the folder DIR, as the launcher's dialog would
 # run on the same files; its exit status in rc, its output kept for explain_batch.
 reference() {
-  ja wine "$BATCH" --folder "$1" "${@:2}" >"$TMP/batch.log" 2>&1
+  ja wine_run "$TMP/batch.out" "$TMP/batch.err" "$BATCH" --folder "$1" "${@:2}"
   rc=$?
 }
 # explain_batch: what a failed reference run printed, for the log.
 explain_batch() {
   echo "  w317-batch.exe ended with $rc and printed:"
-  sed 's/^/    /' "$TMP/batch.log"
+  cat "$TMP/batch.out" "$TMP/batch.err" | sed 's/^/    /'
 }
 
 # Enter: the same files as the headless run on the same input.

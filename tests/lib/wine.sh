@@ -13,6 +13,24 @@ export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
 # Japanese Windows of the CAD program's users.
 ja() { LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 "$@"; }
 
+# wine_run OUT ERR PROGRAM [ARGUMENT...]: runs a Windows program under Wine, its standard output
+# and error in the files OUT and ERR, and returns its exit status. Now and then, with programs of
+# one prefix starting side by side, Wine ends at once with an error status before the program has
+# printed a byte; such a start is tried once more, and said on standard error. A program that
+# fails by itself prints why, or fails the same way again.
+wine_run() {
+  local out=$1 err=$2 status
+  shift 2
+  wine "$@" </dev/null >"$out" 2>"$err"
+  status=$?
+  if [[ $status -ne 0 && ! -s $out && ! -s $err ]]; then
+    echo "wine_run: Wine ended with $status before $1 printed anything; once more" >&2
+    wine "$@" </dev/null >"$out" 2>"$err"
+    status=$?
+  fi
+  return $status
+}
+
 # wine_prefix_boot DIR: makes a prefix in DIR under the Japanese locale, on the display in
 # DISPLAY, with the IPA Gothic fonts standing in for the Windows fonts that Wine lacks (the
 # dialog's text and its photograph), and leaves its wineserver and services running until
